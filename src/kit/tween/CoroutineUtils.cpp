@@ -45,9 +45,22 @@ struct DurationClock {
     }
 };
 
-Vec3 LerpVec(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-Color LerpColor(Color a, Color b, float t) {
+float LerpAny(float a, float b, float t) { return a + (b - a) * t; }
+Vec3 LerpAny(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Color LerpAny(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The float, vector and colour cores: they report and write nothing on the finishing step, so an unclamped
+// tween leaves its extrapolated last value as the last one reported.
+template <class V>
+Routine LerpValue(V start, V end, DurationClock clock, std::function<void(V)> report, VxEase::EaseFunction ease,
+                  std::function<void()> finished) {
+    while (!clock.Finished()) {
+        report(LerpAny(start, end, clock.Step(ease)));
+        co_await eng::NextFrame();
+    }
+    if (finished) finished();
 }
 
 Quat NlerpUnclamped(Quat a, Quat b, float t) {
@@ -162,7 +175,7 @@ Routine CoroutineUtils::MoveToInternal(Transform transform, Vec3 origin, Vec3 ta
             if (finishedCallback) finishedCallback();
             co_return;
         }
-        Vec3 value = LerpVec(origin, target, clock.Step(function));
+        Vec3 value = LerpAny(origin, target, clock.Step(function));
         isLocal ? transform->SetLocalPosition(value) : transform->SetPosition(value);
         if (onValueChanged) onValueChanged(value);
         co_await eng::NextFrame();
@@ -179,7 +192,7 @@ Routine CoroutineUtils::ScaleToInternal(Transform transform, Vec3 startScale, Ve
             if (finishedCallback) finishedCallback();
             co_return;
         }
-        Vec3 value = LerpVec(startScale, endScale, clock.Step(function));
+        Vec3 value = LerpAny(startScale, endScale, clock.Step(function));
         transform->SetLocalScale(value);
         if (onValueChanged) onValueChanged(value);
         co_await eng::NextFrame();
@@ -234,34 +247,22 @@ Routine CoroutineUtils::RotateToInternal(Transform transform, Vec3 targetRot, fl
 Routine CoroutineUtils::LerpFloatInternal(float startValue, float endValue, float duration,
                                           FloatCallback valueChangedCallback, Callback finishedCallback,
                                           VxEase::EaseFunction function, bool clamp, bool unscaledTime) {
-    DurationClock clock{duration, clamp, unscaledTime};
-    while (!clock.Finished()) {
-        valueChangedCallback(startValue + (endValue - startValue) * clock.Step(function));
-        co_await eng::NextFrame();
-    }
-    if (finishedCallback) finishedCallback();
+    return LerpValue<float>(startValue, endValue, {duration, clamp, unscaledTime}, std::move(valueChangedCallback),
+                            std::move(function), std::move(finishedCallback));
 }
 
 Routine CoroutineUtils::LerpVectorInternal(Vec3 startValue, Vec3 endValue, float duration,
                                            VectorCallback valueChangedCallback, VxEase::EaseFunction function,
                                            Callback finishedCallback, bool clamp, bool unscaledTime) {
-    DurationClock clock{duration, clamp, unscaledTime};
-    while (!clock.Finished()) {
-        valueChangedCallback(LerpVec(startValue, endValue, clock.Step(function)));
-        co_await eng::NextFrame();
-    }
-    if (finishedCallback) finishedCallback();
+    return LerpValue<Vec3>(startValue, endValue, {duration, clamp, unscaledTime}, std::move(valueChangedCallback),
+                           std::move(function), std::move(finishedCallback));
 }
 
 Routine CoroutineUtils::LerpColourInternal(Color startColour, Color endColour, float duration,
                                            ColourCallback valueChangedCallback, VxEase::EaseFunction function,
                                            Callback finishedCallback, bool clamp, bool unscaledTime) {
-    DurationClock clock{duration, clamp, unscaledTime};
-    while (!clock.Finished()) {
-        valueChangedCallback(LerpColor(startColour, endColour, clock.Step(function)));
-        co_await eng::NextFrame();
-    }
-    if (finishedCallback) finishedCallback();
+    return LerpValue<Color>(startColour, endColour, {duration, clamp, unscaledTime}, std::move(valueChangedCallback),
+                            std::move(function), std::move(finishedCallback));
 }
 
 }  // namespace kit
