@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/storage/KeyStore.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace desktop {
+
+/// The session's keyring (the freedesktop secret service) when there is one, else an owner-only file in the
+/// data folder.
+std::unique_ptr<eng::KeyStore::Backend> OpenKeyStore(const std::filesystem::path& dataFolder);
+
+}  // namespace desktop
