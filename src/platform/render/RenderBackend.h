@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/DrawList2D.h"
+#include "platform/render/RenderFrame.h"
+
+namespace eng {
+
+/// What draws frames: the GL backend on the desktop, NullBackend in tests and tools that need no pictures.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual void Render(const RenderFrame& frame) = 0;
+    /// The last frame's pixels, rows from the top; false when the backend keeps none.
+    virtual bool ReadPixels(ImageData& out) { return false; }
+    /// The backend's texture store, which the render system installs for Textures; null keeps the default.
+    virtual Textures::Backend* TextureStore() { return nullptr; }
+};
+
+/// Draws nothing and remembers how many frames it was given.
+class NullBackend final : public RenderBackend {
+public:
+    void Render(const RenderFrame&) override { ++m_frames; }
+    int Frames() const { return m_frames; }
+
+private:
+    int m_frames = 0;
+};
+
+}  // namespace eng

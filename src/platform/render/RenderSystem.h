@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/scene/Engine.h"
+
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Object;
+class Camera;
+
+/// Fills part of the 2D overlay each frame (the UI); sources draw in the order they were added.
+class OverlaySource {
+public:
+    virtual ~OverlaySource() = default;
+    virtual void FillOverlay(DrawList2D& list) = 0;
+};
+
+/// Supplies the pose to draw an object at when it differs from where the simulation left it (a body
+/// interpolated between physics steps). Returns false to draw the object where it is.
+class DrawPoseSource {
+public:
+    virtual ~DrawPoseSource() = default;
+    virtual bool DrawPose(const Object& object, Mat4& localToWorld) const = 0;
+};
+
+/// Something in the scene that adds camera-facing geometry to the frame: lines, particles, 3D text.
+class EffectRenderer : public Component {
+public:
+    virtual void BuildEffect(const ViewData& view, RenderFrame& frame) = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Gathers the main camera, the sun, the renderers and the effects into a RenderFrame in the drawing phase,
+/// culled to the view and batched by mesh and material, and hands it to the backend.
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend = std::make_unique<NullBackend>());
+    ~RenderSystem() override;
+
+    /// The engine's render system, or null when none was added.
+    static RenderSystem* Get();
+
+    RenderBackend& Backend() { return *m_backend; }
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+
+    /// When off, frames are drawn only through DrawNow (a test rig that draws when a picture is asked for).
+    void SetDrawEveryFrame(bool on) { m_drawEveryFrame = on; }
+    /// Gathers and draws a frame at once.
+    void DrawNow();
+    /// Gathers the frame without drawing it.
+    const RenderFrame& Gather();
+    const RenderFrame& LastFrame() const { return m_frame; }
+
+    void AddOverlay(OverlaySource* source);
+    void RemoveOverlay(OverlaySource* source);
+    void SetPoseSource(const DrawPoseSource* source) { m_poseSource = source; }
+
+    void OnPhase(FramePhase phase) override;
+    void OnTeardown() override;
+
+private:
+    void GatherRenderers(const Camera& camera);
+    Mat4 PoseOf(const Object& object) const;
+
+    std::unique_ptr<RenderBackend> m_backend;
+    RenderFrame m_frame;
+    DrawList2D m_overlay;
+    std::vector<OverlaySource*> m_overlaySources;
+    const DrawPoseSource* m_poseSource = nullptr;
+    bool m_drawEveryFrame = true;
+};
+
+}  // namespace eng
