@@ -70,7 +70,6 @@ bool KeyringAnswers() {
 
 std::unique_ptr<eng::KeyStore::Backend> OpenKeyStore(const std::filesystem::path& dataFolder) {
     if (KeyringAnswers()) return std::make_unique<KeyringKeyStore>();
-    eng::Log::Info("key store: no keyring on this session; keeping secrets in an owner-only file");
     return std::make_unique<FileKeyStore>(dataFolder / "keys.json");
 }
 
