@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/render/RenderBackend.h"
+
+#include <memory>
+
+namespace desktop {
+
+/// Adds the engine's modules to a started engine in the order they take part in a frame, with the given
+/// drawing backend. The game and the test rig start the same engine through this.
+void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend);
+
+}  // namespace desktop
