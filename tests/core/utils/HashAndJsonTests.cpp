@@ -9,7 +9,9 @@
 using namespace core;
 
 TEST(Hashes, NonAsciiHashesAsQuestionMark) {
-    EXPECT_EQ(Crypto::ToAscii("caf\xC3\xA9 \xF0\x9F\x98\x80!"), "caf? ?" "?!");
+    EXPECT_EQ(Crypto::ToAscii("caf\xC3\xA9 \xF0\x9F\x98\x80!"),
+              "caf? ?"
+              "?!");
     EXPECT_EQ(Crypto::GetHMAC("k\xC3\xA9y", "d\xC3\xA9"), Crypto::GetHMAC("k?y", "d?"));
     EXPECT_EQ(Crypto::GetHMAC("Jefe", "what do ya want for nothing?"), "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
     EXPECT_EQ(Encryption::CalculateMD5Hash(""), "D41D8CD98F00B204E9800998ECF8427E");

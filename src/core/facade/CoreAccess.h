@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/facade/Zudorova.h"
+#include "core/save/SaveDataManager.h"
+#include "platform/scene/Handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Object;
+}
+
+namespace core {
+
+class UseStatsManager;
+class DeviceSettingsManager;
+class LocalPushNotificationManager;
+class CoreUI;
+class NetworkSettingsManager;
+class WebResourcesManager;
+class VxInputController;
+class VxIDFAManager;
+class VantrelCanvas;
+
+/// The core's access: save values, use statistics, device facts, local reminders, the core canvas and the
+/// information pop-up, advertising tracking, the connection check, touch input and cached web resources.
+/// Save values take (key name, value or default, sub-key); the sub-key is appended to the key name.
+class Zudorova::CoreAccess {
+public:
+    struct Managers {
+        SaveDataManager* saveData = nullptr;
+        UseStatsManager* useStats = nullptr;
+        DeviceSettingsManager* deviceSettings = nullptr;
+        LocalPushNotificationManager* localPush = nullptr;
+        CoreUI* coreUI = nullptr;
+        NetworkSettingsManager* networkSettings = nullptr;
+        WebResourcesManager* webResources = nullptr;
+        VxInputController* input = nullptr;  ///< absent without an input plug-in
+        VxIDFAManager* idfa = nullptr;
+    };
+    explicit CoreAccess(const Managers& managers);
+
+    int32_t GetInt(std::string_view key, int32_t fallback = 0, std::string_view subKey = {}) const;
+    void SetInt(std::string_view key, int32_t value, std::string_view subKey = {});
+    int64_t GetLong(std::string_view key, int64_t fallback = 0, std::string_view subKey = {}) const;
+    void SetLong(std::string_view key, int64_t value, std::string_view subKey = {});
+    float GetFloat(std::string_view key, float fallback = 0, std::string_view subKey = {}) const;
+    void SetFloat(std::string_view key, float value, std::string_view subKey = {});
+    bool GetBool(std::string_view key, bool fallback = false, std::string_view subKey = {}) const;
+    void SetBool(std::string_view key, bool value, std::string_view subKey = {});
+    std::string GetString(std::string_view key, std::string_view fallback = {}, std::string_view subKey = {}) const;
+    void SetString(std::string_view key, std::string_view value, std::string_view subKey = {});
+    template <class T>
+    std::vector<T> GetList(std::string_view key, std::string_view subKey = {}) const {
+        return m_saveDataManager ? m_saveDataManager->GetList<T>(key, subKey) : std::vector<T>();
+    }
+    template <class T>
+    void SetList(std::string_view key, std::string_view subKey, const std::vector<T>& list) {
+        if (m_saveDataManager) m_saveDataManager->SetList(key, subKey, list);
+    }
+    template <class K, class V>
+    std::map<K, V> GetDictionary(std::string_view key, std::string_view subKey = {}) const {
+        return m_saveDataManager ? m_saveDataManager->GetDictionary<K, V>(key, subKey) : std::map<K, V>();
+    }
+    template <class K, class V>
+    void SetDictionary(std::string_view key, std::string_view subKey, const std::map<K, V>& dictionary) {
+        if (m_saveDataManager) m_saveDataManager->SetDictionary(key, subKey, dictionary);
+    }
+    void DeleteKey(std::string_view key, std::string_view subKey = {});
+    /// Writes the changed buckets now.
+    void SaveBucketData();
+
+    UseStatsManager* GetUseStats() const { return m_useStatsManager; }
+
+    SaveDataManager* m_saveDataManager;
+    UseStatsManager* m_useStatsManager;
+    DeviceSettingsManager* m_deviceSettingsManager;
+    LocalPushNotificationManager* m_localPushNotificationManager;
+    CoreUI* m_coreUI;
+    NetworkSettingsManager* m_networkSettingsManager;
+    WebResourcesManager* m_webResourcesManager;
+    VxInputController* m_inputController;
+    VxIDFAManager* m_idfaManager;
+};
+
+/// Registers the core access (first registration wins).
+void InitialiseCoreZudorova(const Zudorova::CoreAccess::Managers& managers);
+
+}  // namespace core

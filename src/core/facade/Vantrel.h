@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The static facade that the kit and the game call: save values, settings, localised text, sounds,
+/// haptics, adverts, special offers, the rating prompt, use statistics and the information pop-up. Each
+/// operation goes through the SDK facade's access object, so it is for use after start-up. Save values take
+/// (key name, value or default, sub-key).
+class Vantrel {
+public:
+    static int32_t GetInt(std::string_view key, int32_t fallback = 0, std::string_view subKey = {});
+    static void SetInt(std::string_view key, int32_t value, std::string_view subKey = {});
+    static int64_t GetLong(std::string_view key, int64_t fallback = 0, std::string_view subKey = {});
+    static void SetLong(std::string_view key, int64_t value, std::string_view subKey = {});
+    static float GetFloat(std::string_view key, float fallback = 0, std::string_view subKey = {});
+    static void SetFloat(std::string_view key, float value, std::string_view subKey = {});
+    static bool GetBool(std::string_view key, bool fallback = false, std::string_view subKey = {});
+    static void SetBool(std::string_view key, bool value, std::string_view subKey = {});
+    static std::string GetString(std::string_view key, std::string_view fallback = {}, std::string_view subKey = {});
+    static void SetString(std::string_view key, std::string_view value, std::string_view subKey = {});
+    /// Reads the integer (default 0), stores it plus the increment and returns the sum; saved at the next save.
+    static int32_t IncrementAndSetInt(std::string_view key, std::string_view subKey, int32_t increment);
+    /// Writes the changed buckets now.
+    static void Save();
+    /// Counts one more play in the use statistics.
+    static void RecordNewPlay();
+};
