@@ -65,7 +65,22 @@ float DragThreshold() { return 10.0f * std::max(Input::Dpi(), 96.0f) / 160.0f; }
 UiSystem& UiSystem::Get() {
     Engine& engine = Engine::Get();
     if (auto* ui = engine.GetSystem<UiSystem>()) return *ui;
-    return engine.AddSystem<UiSystem>();
+    UiSystem& ui = engine.AddSystem<UiSystem>();
+    ui.JoinRenderSystem();
+    return ui;
+}
+
+// The render system may be added before or after the UI; the UI joins it as soon as both exist.
+void UiSystem::JoinRenderSystem() {
+    RenderSystem* render = RenderSystem::Get();
+    if (!render || render == m_renderSystem) return;
+    render->AddOverlay(this);
+    m_renderSystem = render;
+}
+
+void UiSystem::OnTeardown() {
+    if (RenderSystem* render = RenderSystem::Get(); render && render == m_renderSystem) render->RemoveOverlay(this);
+    m_renderSystem = nullptr;
 }
 
 // ---- EventSystem ---------------------------------------------------------------------------------------
@@ -182,6 +197,7 @@ void UiSystem::Visit(Object& object, NodeContext context, bool isRootCanvas) {
 
 void UiSystem::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Input) {
+        JoinRenderSystem();
         Input::BeginFrame();
         Rebuild();
         DispatchPointer();
@@ -189,9 +205,12 @@ void UiSystem::OnPhase(FramePhase phase) {
         std::vector<Selectable*> controls;
         Engine::Get().FindAll(controls);
         for (Selectable* c : controls) c->AnimateLook(dt);
-    } else if (phase == FramePhase::Draw) {
-        BuildDrawList();
     }
+}
+
+void UiSystem::FillOverlay(DrawList2D& list) {
+    Rebuild();
+    Draw(list);
 }
 
 void UiSystem::OnComponentDestroyed(Component& component) {
@@ -315,6 +334,11 @@ const DrawList2D& UiSystem::DrawList() {
 void UiSystem::BuildDrawList() {
     Rebuild();
     m_drawList.Clear();
+    Draw(m_drawList);
+    m_drawnFrame = Time::FrameCount();
+}
+
+void UiSystem::Draw(DrawList2D& list) {
     for (const Element* e : m_order) {
         if (e->tint.a <= 0) continue;
         m_mesh.Clear();
@@ -328,11 +352,10 @@ void UiSystem::BuildDrawList() {
                 v[i].position = e->draw.Apply(v[i].position);
                 v[i].color = Multiply(v[i].color, e->tint);
             }
-            m_drawList.AddQuad(q.texture, e->clip, v);
+            list.AddQuad(q.texture, e->clip, v);
         }
     }
     Fonts::UploadAtlas();
-    m_drawnFrame = Time::FrameCount();
 }
 
 // ---- Control lookup ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawList2D.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Graphic.h"
@@ -16,14 +17,16 @@ namespace eng {
 class Canvas;
 
 /// Lays out every canvas, hands the pointer to UI controls in the input phase and produces the UI's
-/// triangles for drawing. One is added to the engine on first use.
-class UiSystem : public EngineSystem {
+/// triangles for drawing, as the overlay of the render system. One is added to the engine on first use.
+class UiSystem : public EngineSystem, public OverlaySource {
 public:
     /// The running engine's UI system, added when missing.
     static UiSystem& Get();
 
     void OnPhase(FramePhase phase) override;
     void OnComponentDestroyed(Component& component) override;
+    void OnTeardown() override;
+    void FillOverlay(DrawList2D& list) override;
 
     /// This frame's UI triangles (built on first request in a frame, or in the draw phase).
     const DrawList2D& DrawList();
@@ -83,6 +86,8 @@ private:
     void Release(Vec2 position);
     void UpdateHover(Object* hit, const PointerEvent& event);
     void BuildDrawList();
+    void Draw(DrawList2D& list);
+    void JoinRenderSystem();
     bool Reaches(const Selectable& control, Vec2 point) const;
     Object* HitObject(Vec2 screen) const;
 
@@ -93,6 +98,7 @@ private:
     UiMesh m_mesh;
     int64_t m_drawnFrame = -1;
     int64_t m_laidOutFrame = -1;
+    RenderSystem* m_renderSystem = nullptr;
 
     Ref<Selectable> m_selected;
     // The press in progress.
