@@ -1,0 +1,335 @@
+#include "DevServer.h"
+
+#include "Certificates.h"
+#include "core/utils/Crypto.h"
+#include "platform/data/Base64.h"
+#include "platform/data/Json.h"
+
+#include <httplib.h>
+#include <openssl/rand.h>
+#include <openssl/ssl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace tools {
+namespace {
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream stream(path);
+    for (std::string part; std::getline(stream, part, '/');)
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+bool StartsWith(const std::vector<std::string>& segments, const std::vector<std::string>& prefix) {
+    if (prefix.size() > segments.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (segments[i] != prefix[i]) return false;
+    return true;
+}
+
+std::string Text(const eng::Value& value) { return value.IsString() ? *value.AsString() : std::string(); }
+
+}  // namespace
+
+struct DevServer::Impl {
+    struct Endpoint {
+        std::string method;
+        std::vector<std::string> prefix;
+        Handler handler;
+    };
+
+    Options options;
+    Certificates certificates;
+    std::unique_ptr<httplib::SSLServer> http;
+    std::thread thread;
+    std::mutex mutex;  // guards everything below; handlers run under it
+    std::vector<Endpoint> endpoints;
+    std::vector<Override> overrides;
+    std::map<std::string, eng::Table> documents;
+    std::vector<Player> players;
+    std::vector<eng::Table> log;
+    int nextPlayer = 1;
+
+    explicit Impl(Options o) : options(std::move(o)), certificates(options.hosts) {}
+
+    void LoadPlayers() {
+        if (options.statePath.empty()) return;
+        std::ifstream in(options.statePath);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto state = eng::Json::Decode(text.str());
+        if (!state || !state->IsTable()) return;
+        if (const eng::List* list = (*state)["players"].AsList()) {
+            for (const eng::Value& p : *list) {
+                Player player{Text(p["id"]), Text(p["creationKey"]),
+                              p["record"].IsTable() ? *p["record"].AsTable() : eng::Table()};
+                if (!player.id.empty()) players.push_back(std::move(player));
+            }
+        }
+        nextPlayer = int(players.size()) + 1;
+    }
+
+    void SavePlayers() {
+        if (options.statePath.empty()) return;
+        eng::List list;
+        for (const Player& p : players)
+            list.push_back(eng::Table{{"id", p.id}, {"creationKey", p.creationKey}, {"record", p.record}});
+        std::string temporary = options.statePath + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::trunc);
+            out << eng::Json::Encode(eng::Table{{"players", list}}).value_or("{}");
+        }
+        std::filesystem::permissions(temporary,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::rename(temporary, options.statePath);
+    }
+
+    void Log(eng::Table line) {
+        if (options.log) {
+            *options.log << eng::Json::Encode(line).value_or("{}") << "\n";
+            options.log->flush();
+        }
+        log.push_back(std::move(line));
+    }
+
+    // Reads the envelope, checks the address the request data names and the signature.
+    std::optional<DevAnswer> Admit(const httplib::Request& req, DevRequest& request, std::string& signature) {
+        if (request.method == "GET") {
+            for (const auto& [key, value] : req.params) request.envelope.Set(key, value);
+        } else {
+            auto body = eng::Json::Decode(req.body);
+            if (!body || !body->IsTable()) return Error(400, "The body is not a JSON object");
+            request.envelope = *body->AsTable();
+        }
+        request.playerId = req.has_param("auth_player_id") ? req.get_param_value("auth_player_id")
+                                                           : Text(request.envelope["auth_player_id"]);
+        std::string data = Text(request.envelope["request_data"]);
+        auto decoded = eng::Json::Decode(data);
+        if (!decoded || !decoded->IsTable()) return Error(400, "No request data");
+        if (const eng::Table* args = (*decoded)["args"].AsTable()) request.args = *args;
+        std::string uri = Text((*decoded)["uri"]);
+        if (uri.size() < request.path.size() ||
+            uri.compare(uri.size() - request.path.size(), std::string::npos, request.path) != 0)
+            return Error(400, "The request data names another address");
+
+        std::string hash = Text(request.envelope["request_data_hash"]);
+        if (request.playerId.empty()) {
+            signature = hash.empty() ? "unsigned" : "unknown-key";
+            if (!hash.empty()) return Error(401, "A signature without a player");
+            return std::nullopt;
+        }
+        Player* player = FindPlayer(request.playerId);
+        if (!player) {
+            signature = "unknown-player";
+            return Error(401, "Unknown player");
+        }
+        if (hash != core::Crypto::GetHMAC(player->creationKey, data)) {
+            signature = hash.empty() ? "missing" : "invalid";
+            return Error(401, "Bad signature");
+        }
+        signature = "valid";
+        return std::nullopt;
+    }
+
+    Player* FindPlayer(const std::string& id) {
+        for (Player& p : players)
+            if (p.id == id) return &p;
+        return nullptr;
+    }
+
+    eng::Table Document(const std::string& name) {
+        auto it = documents.find(name);
+        if (it != documents.end()) return it->second;
+        static const std::map<std::string, std::string> files{{"settings", "Configs/GameSettings.json"},
+                                                              {"levels", "Configs/Levels.json"}};
+        auto file = files.find(name);
+        if (file == files.end()) return {};
+        std::ifstream in(std::filesystem::path(options.assets) / file->second);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto document = eng::Json::Decode(text.str());
+        return document && document->IsTable() ? *document->AsTable() : eng::Table();
+    }
+
+    void Handle(const httplib::Request& req, httplib::Response& res) {
+        DevRequest request;
+        request.method = req.method;
+        request.path = req.path.size() > 1 ? req.path.substr(1) : std::string();
+        request.segments = Split(request.path);
+
+        if (!request.segments.empty() && request.segments[0] == "_control") {
+            DevAnswer control = Control(req, request);
+            res.status = control.status;
+            res.set_content(control.body, "application/json");
+            return;
+        }
+        Override chosen;
+        bool overridden = false;
+        DevAnswer answer;
+        std::string signature = "none";
+        {
+            std::lock_guard lock(mutex);
+            for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+                if (!StartsWith(request.segments, Split(it->path))) continue;
+                chosen = *it;
+                overridden = true;
+                if (it->times > 0 && --it->times == 0) overrides.erase(it);
+                break;
+            }
+            if (!overridden) answer = Route(req, request, signature);
+        }
+        if (overridden) {
+            if (chosen.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(chosen.delayMs));
+            answer = {chosen.status, chosen.body};
+            signature = "overridden";
+        }
+        res.status = answer.status;
+        res.set_content(answer.body, "application/json");
+
+        std::lock_guard lock(mutex);
+        Log(eng::Table{{"time", Now()},
+                       {"method", req.method},
+                       {"path", request.path},
+                       {"status", answer.status},
+                       {"player", request.playerId},
+                       {"signature", signature},
+                       {"requestData", request.envelope["request_data"]}});
+    }
+
+    DevAnswer Route(const httplib::Request& req, DevRequest& request, std::string& signature);
+
+    // Tests steer a running server through these: POST _control/override {"path", "status", "body",
+    // "delayMs", "times"}, DELETE _control/override, PUT _control/document/<name> with the document.
+    DevAnswer Control(const httplib::Request& req, const DevRequest& request) {
+        auto body = eng::Json::Decode(req.body);
+        const eng::Value& b = body ? *body : eng::Value::Null();
+        std::string what = request.segments.size() > 1 ? request.segments[1] : "";
+        std::lock_guard lock(mutex);
+        if (what == "override" && req.method == "POST") {
+            overrides.insert(overrides.begin(), Override{Text(b["path"]), b["status"].GetInt(200), Text(b["body"]),
+                                                         b["delayMs"].GetInt(0), b["times"].GetInt(-1)});
+            return {200, "{}"};
+        }
+        if (what == "override" && req.method == "DELETE") {
+            overrides.clear();
+            return {200, "{}"};
+        }
+        if (what == "document" && req.method == "PUT" && request.segments.size() > 2 && b.IsTable()) {
+            documents[request.segments[2]] = *b.AsTable();
+            return {200, "{}"};
+        }
+        return Error(404, "Unknown control");
+    }
+
+    DevServer* owner = nullptr;
+};
+
+DevAnswer DevServer::Impl::Route(const httplib::Request& req, DevRequest& request, std::string& signature) {
+    const Endpoint* best = nullptr;
+    for (const Endpoint& e : endpoints)
+        if (e.method == request.method && StartsWith(request.segments, e.prefix) &&
+            (!best || e.prefix.size() > best->prefix.size()))
+            best = &e;
+    if (!best) return Error(404, "Unknown endpoint");
+    if (auto refused = Admit(req, request, signature)) return *refused;
+    return best->handler(*owner, request);
+}
+
+DevServer::DevServer(Options options) : m_impl(std::make_unique<Impl>(std::move(options))) {
+    m_impl->owner = this;
+    m_impl->LoadPlayers();
+}
+
+DevServer::~DevServer() { Stop(); }
+
+int DevServer::Start(int port) {
+    Impl& m = *m_impl;
+    m.http = std::make_unique<httplib::SSLServer>([&m](SSL_CTX& context) {
+        return SSL_CTX_use_certificate(&context, static_cast<X509*>(m.certificates.ServerCertificate())) == 1 &&
+               SSL_CTX_use_PrivateKey(&context, static_cast<EVP_PKEY*>(m.certificates.ServerKey())) == 1;
+    });
+    auto handle = [&m](const httplib::Request& req, httplib::Response& res) { m.Handle(req, res); };
+    m.http->Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
+    m.http->Options(".*", handle);
+    int bound =
+        port == 0 ? m.http->bind_to_any_port("127.0.0.1") : (m.http->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound < 0) return -1;
+    m.thread = std::thread([&m] { m.http->listen_after_bind(); });
+    return bound;
+}
+
+void DevServer::Stop() {
+    if (!m_impl->http) return;
+    m_impl->http->stop();
+    if (m_impl->thread.joinable()) m_impl->thread.join();
+    m_impl->http.reset();
+}
+
+std::string DevServer::AuthorityPem() const { return m_impl->certificates.AuthorityPem(); }
+
+void DevServer::AddEndpoint(const std::string& method, const std::string& path, Handler handler) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->endpoints.push_back({method, Split(path), std::move(handler)});
+}
+
+void DevServer::SetOverride(Override override) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->overrides.insert(m_impl->overrides.begin(), std::move(override));
+}
+
+void DevServer::ClearOverrides() {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->overrides.clear();
+}
+
+void DevServer::SetDocument(const std::string& name, eng::Table document) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->documents[name] = std::move(document);
+}
+
+eng::Table DevServer::GetDocument(const std::string& name) { return m_impl->Document(name); }
+
+std::vector<eng::Table> DevServer::RequestLog() {
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->log;
+}
+
+DevServer::Player& DevServer::CreatePlayer() {
+    Impl& m = *m_impl;
+    unsigned char key[32];
+    RAND_bytes(key, sizeof key);
+    Player player;
+    player.id = "player-" + std::to_string(m.nextPlayer++) + "-" + std::to_string(Now() % 100000);
+    player.creationKey = eng::Base64::Encode(std::string_view(reinterpret_cast<const char*>(key), sizeof key));
+    m.players.push_back(std::move(player));
+    return m.players.back();
+}
+
+DevServer::Player* DevServer::FindPlayer(const std::string& id) { return m_impl->FindPlayer(id); }
+size_t DevServer::PlayerCount() { return m_impl->players.size(); }
+void DevServer::RememberPlayers() { m_impl->SavePlayers(); }
+
+int64_t DevServer::Now() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+DevAnswer DevServer::Success(eng::Table resources, int status) {
+    eng::Table inner{{"status", eng::Table{{"code", status}, {"message", "OK"}}},
+                     {"resources", std::move(resources)},
+                     {"time", Now()}};
+    eng::Table outer{{"response", eng::Json::Encode(inner).value_or("{}")}};
+    return {200, eng::Json::Encode(outer).value_or("{}")};
+}
+
+DevAnswer DevServer::Error(int status, const std::string& message) {
+    return {status, eng::Json::Encode(eng::Table{{"message", message}, {"status", status}}).value_or("{}")};
+}
+
+}  // namespace tools

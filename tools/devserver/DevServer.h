@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/data/Value.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+/// A member of a table, or null.
+inline const eng::Value& Member(const eng::Table& table, std::string_view key) {
+    const eng::Value* value = table.Find(key);
+    return value ? *value : eng::Value::Null();
+}
+
+/// A backend request as the stand-in sees it, after its envelope was read and its signature checked.
+struct DevRequest {
+    std::string method;
+    std::string path;                   ///< without the leading "/" and the query: "users/p1"
+    std::vector<std::string> segments;  ///< the path split at "/"
+    eng::Table envelope;                ///< the query of a GET, the JSON body otherwise
+    eng::Table args;                    ///< "args" of the envelope's request data
+    std::string playerId;               ///< the signed-in player, or empty
+};
+
+struct DevAnswer {
+    int status = 200;
+    std::string body;
+};
+
+/// A small stand-in for the services outside the game, over TLS on the loopback address: it checks the
+/// envelope and signature of every backend request, answers from endpoint handlers, remembers players, logs
+/// one JSON line per request, and lets tests replace the answer of a path. Endpoints are added by topic.
+class DevServer {
+public:
+    struct Options {
+        std::string assets;     ///< the folder of the authored documents
+        std::string statePath;  ///< where players are remembered; empty keeps them in memory
+        std::vector<std::string> hosts{"live.test", "uat.test", "counters.test", "counters-uat.test", "content.test"};
+        std::ostream* log = nullptr;  ///< request lines; none when null
+    };
+    struct Player {
+        std::string id;
+        std::string creationKey;
+        eng::Table record;
+    };
+    /// A test's answer for a path (prefix of segments), used `times` times (-1: until cleared).
+    struct Override {
+        std::string path;
+        int status = 200;
+        std::string body;
+        int delayMs = 0;
+        int times = -1;
+    };
+    using Handler = std::function<DevAnswer(DevServer&, const DevRequest&)>;
+
+    explicit DevServer(Options options);
+    ~DevServer();
+
+    /// Listens on 127.0.0.1 in a thread of its own; port 0 picks a free one. Returns the port, or -1.
+    int Start(int port);
+    void Stop();
+    std::string AuthorityPem() const;
+
+    /// Serves `method` requests whose path starts with the segments of `path`; the longest match wins.
+    void AddEndpoint(const std::string& method, const std::string& path, Handler handler);
+    void SetOverride(Override override);
+    void ClearOverrides();
+    /// Replaces an authored document ("settings", "levels") for later answers.
+    void SetDocument(const std::string& name, eng::Table document);
+    eng::Table GetDocument(const std::string& name);
+    /// The log lines so far, as tables.
+    std::vector<eng::Table> RequestLog();
+
+    // For endpoint handlers; the server's lock is held while they run.
+    Player& CreatePlayer();
+    Player* FindPlayer(const std::string& id);
+    size_t PlayerCount();
+    /// Writes the players to the state file, when there is one.
+    void RememberPlayers();
+    static int64_t Now();
+    /// A successful backend answer around these resources.
+    static DevAnswer Success(eng::Table resources, int status = 200);
+    static DevAnswer Error(int status, const std::string& message);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+/// The endpoints of the backend client: players, the settings document and the level list.
+void AddBackendEndpoints(DevServer& server);
+
+}  // namespace tools
