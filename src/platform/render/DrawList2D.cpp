@@ -6,41 +6,51 @@
 
 namespace eng {
 namespace {
-// Without a drawing backend textures are only remembered by size, so layout code still works.
-class NullTextures : public Textures::Backend {
-public:
-    TextureId Create(const ImageData& image, bool) override {
-        m_sizes[m_next] = Vec2(float(image.width), float(image.height));
-        return m_next++;
-    }
-    void Update(TextureId id, const ImageData& image) override {
-        m_sizes[id] = Vec2(float(image.width), float(image.height));
-    }
-    void Destroy(TextureId id) override { m_sizes.erase(id); }
-    Vec2 Size(TextureId id) override {
-        auto it = m_sizes.find(id);
-        return it == m_sizes.end() ? Vec2(0) : it->second;
-    }
-
-private:
-    std::unordered_map<TextureId, Vec2> m_sizes;
-    TextureId m_next = 1;
+struct Entry {
+    ImageData image;
+    bool smooth = true;
+    uint32_t version = 1;
 };
-NullTextures g_null;
-Textures::Backend* g_backend = &g_null;
-[[maybe_unused]] const int g_reset = Statics::AtReset([] {
-    g_backend = &g_null;
-    g_null = NullTextures();
-});
+struct Store {
+    std::unordered_map<TextureId, Entry> entries;
+    TextureId next = 1;
+};
+Resettable<Store> g_store;
+
+const Entry* Find(TextureId id) {
+    auto it = g_store->entries.find(id);
+    return it == g_store->entries.end() ? nullptr : &it->second;
+}
 }  // namespace
 
-TextureId Textures::Create(const ImageData& image, bool smooth) { return g_backend->Create(image, smooth); }
-void Textures::Update(TextureId id, const ImageData& image) { g_backend->Update(id, image); }
-void Textures::Destroy(TextureId id) {
-    if (id) g_backend->Destroy(id);
+TextureId Textures::Create(const ImageData& image, bool smooth) {
+    TextureId id = g_store->next++;
+    g_store->entries[id] = {image, smooth, 1};
+    return id;
 }
-Vec2 Textures::Size(TextureId id) { return g_backend->Size(id); }
-void Textures::SetBackend(Backend* backend) { g_backend = backend ? backend : &g_null; }
+void Textures::Update(TextureId id, const ImageData& image) {
+    auto it = g_store->entries.find(id);
+    if (it == g_store->entries.end()) return;
+    it->second.image = image;
+    ++it->second.version;
+}
+void Textures::Destroy(TextureId id) { g_store->entries.erase(id); }
+Vec2 Textures::Size(TextureId id) {
+    const Entry* e = Find(id);
+    return e ? Vec2(float(e->image.width), float(e->image.height)) : Vec2(0);
+}
+const ImageData* Textures::Image(TextureId id) {
+    const Entry* e = Find(id);
+    return e ? &e->image : nullptr;
+}
+bool Textures::Smooth(TextureId id) {
+    const Entry* e = Find(id);
+    return e ? e->smooth : true;
+}
+uint32_t Textures::Version(TextureId id) {
+    const Entry* e = Find(id);
+    return e ? e->version : 0;
+}
 
 void DrawList2D::AddQuad(TextureId texture, const Rect& clip, const UiVertex corners[4]) {
     if (commands.empty() || commands.back().texture != texture || !(commands.back().clip == clip)) {

@@ -11,14 +11,15 @@ namespace eng {
 /// A texture known to the drawing backend; 0 is plain white.
 using TextureId = uint32_t;
 
-/// RGBA8 pixels, rows from the top.
+/// RGBA8 pixels, rows from the top; texture coordinate (0, 0) is the top left pixel.
 struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
 };
 
-/// Creates and updates textures on whichever backend draws (the null backend only counts them).
+/// The game's textures, kept as pixels so that any drawing backend, made before or after them, can upload
+/// them when it first draws them (and again after each Update).
 class Textures {
 public:
     static TextureId Create(const ImageData& image, bool smooth = true);
@@ -27,16 +28,12 @@ public:
     /// The size of a texture, or 0 x 0 when unknown.
     static Vec2 Size(TextureId id);
 
-    /// What a backend implements; the render system installs one.
-    class Backend {
-    public:
-        virtual ~Backend() = default;
-        virtual TextureId Create(const ImageData& image, bool smooth) = 0;
-        virtual void Update(TextureId id, const ImageData& image) = 0;
-        virtual void Destroy(TextureId id) = 0;
-        virtual Vec2 Size(TextureId id) = 0;
-    };
-    static void SetBackend(Backend* backend);
+    // The backends' side.
+    /// The pixels of a texture, or null when there is no such texture.
+    static const ImageData* Image(TextureId id);
+    static bool Smooth(TextureId id);
+    /// Grows with every Update, so a backend knows when to upload again.
+    static uint32_t Version(TextureId id);
 };
 
 struct UiVertex {
