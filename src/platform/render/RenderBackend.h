@@ -12,8 +12,6 @@ public:
     virtual void Render(const RenderFrame& frame) = 0;
     /// The last frame's pixels, rows from the top; false when the backend keeps none.
     virtual bool ReadPixels(ImageData& out) { return false; }
-    /// The backend's texture store, which the render system installs for Textures; null keeps the default.
-    virtual Textures::Backend* TextureStore() { return nullptr; }
 };
 
 /// Draws nothing and remembers how many frames it was given.

@@ -44,15 +44,12 @@ void EffectRenderer::OnDisable() { ComponentList<EffectRenderer>::Remove(this); 
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) { SetBackend(std::move(backend)); }
 
-RenderSystem::~RenderSystem() {
-    if (m_backend && m_backend->TextureStore()) Textures::SetBackend(nullptr);
-}
+RenderSystem::~RenderSystem() = default;
 
 RenderSystem* RenderSystem::Get() { return Engine::Exists() ? Engine::Get().GetSystem<RenderSystem>() : nullptr; }
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     m_backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
-    Textures::SetBackend(m_backend->TextureStore());
 }
 
 void RenderSystem::AddOverlay(OverlaySource* source) { m_overlaySources.push_back(source); }
@@ -109,7 +106,6 @@ const RenderFrame& RenderSystem::Gather() {
         v.pixelRect = camera->PixelRect();
         v.clearToSky = camera->m_clear == Camera::Clear::Sky;
         v.background = camera->m_backgroundColor;
-        GatherRenderers(*camera);
 
         if (f.settings.shadows && f.settings.pipeline == RenderPipeline::Low) {
             for (BlobShadow* b : ComponentList<BlobShadow>::All())
@@ -120,6 +116,7 @@ const RenderFrame& RenderSystem::Gather() {
             });
             if (f.blobs.size() > size_t(RenderFrame::kMaxBlobs)) f.blobs.resize(RenderFrame::kMaxBlobs);
         }
+        GatherRenderers(*camera);
         for (EffectRenderer* e : ComponentList<EffectRenderer>::All()) e->BuildEffect(v, f);
     }
 
@@ -141,18 +138,21 @@ void RenderSystem::GatherRenderers(const Camera& camera) {
     f.shadowZone = {v.position + v.forward * half, Vec3(half + kShadowMargin)};
     const Bounds& shadowZone = f.shadowZone;
 
+    bool blobs = !f.blobs.empty();
     std::unordered_map<BatchKey, size_t, BatchKeyHash> opaqueIndex, casterIndex;
     for (MeshRenderer* r : ComponentList<MeshRenderer>::All()) {
         if (!r->m_mesh || !r->m_material || r->m_mesh->indices.empty()) continue;
+        // A blob would darken the underside of the very thing that casts it.
+        bool receives = r->m_receiveShadows && !(blobs && r->Owner().GetInParent<BlobShadow>());
         InstanceData instance{PoseOf(r->Owner()), r->m_color};
         Bounds box = r->m_mesh->LocalBounds().Transformed(instance.localToWorld);
         float distance = glm::dot(box.center - v.position, v.forward);
         bool opaque = r->m_material->blend == Blend::Opaque;
         if (frustum.Intersects(box)) {
             if (opaque)
-                AddInstance(f.opaque, opaqueIndex, *r, r->m_receiveShadows, instance, distance);
+                AddInstance(f.opaque, opaqueIndex, *r, receives, instance, distance);
             else
-                f.transparent.push_back({r->m_mesh, r->m_material, r->m_receiveShadows, {instance}, distance});
+                f.transparent.push_back({r->m_mesh, r->m_material, receives, {instance}, distance});
         }
         if (shadowMap && opaque && r->m_castShadows) {
             Vec3 gap = glm::abs(box.center - shadowZone.center) - box.extents - shadowZone.extents;

@@ -1,0 +1,589 @@
+#include "desktop/gl/GlBackend.h"
+
+#include "desktop/gl/GlShaders.h"
+#include "desktop/gl/Png.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace desktop {
+namespace {
+
+using eng::Blend;
+using eng::Color;
+using eng::Mat4;
+using eng::Rect;
+using eng::Vec2;
+using eng::Vec3;
+using eng::Vec4;
+
+constexpr int kMaxBlobs = eng::RenderFrame::kMaxBlobs;
+
+struct GpuInstance {
+    Vec4 rows[3];
+    Vec4 color;
+    Vec4 inverseScale2;
+};
+
+struct GpuMesh {
+    std::weak_ptr<const eng::Mesh> source;
+    uint32_t version = 0;
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei indexCount = 0;
+};
+
+struct GpuTexture {
+    GLuint name = 0;
+    uint32_t version = 0;
+};
+
+GpuInstance ToGpu(const eng::InstanceData& in) {
+    GpuInstance g;
+    const Mat4& m = in.localToWorld;
+    for (int r = 0; r < 3; ++r) g.rows[r] = Vec4(m[0][r], m[1][r], m[2][r], m[3][r]);
+    g.color = Vec4(in.color.r, in.color.g, in.color.b, in.color.a);
+    Vec3 s2(glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2])));
+    g.inverseScale2 = Vec4(1.f / glm::max(s2, Vec3(1e-12f)), 0);
+    return g;
+}
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// Makes a vertex array over new vertex and index buffers, with float attributes 0, 1, ... of the given
+// component counts and offsets into a vertex of `stride` bytes.
+struct Attribute {
+    GLint components;
+    size_t offset;
+};
+void MakeVertexArray(GLuint& vao, GLuint& vertices, GLuint& indices, size_t stride,
+                     std::initializer_list<Attribute> attributes) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    GLuint index = 0;
+    for (const Attribute& a : attributes) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index++, a.components, GL_FLOAT, GL_FALSE, GLsizei(stride), (void*)a.offset);
+    }
+}
+
+// A program with its uniform locations looked up once.
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<std::string, GLint> locations;
+    GLint At(const char* name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        return locations[name] = glGetUniformLocation(id, name);
+    }
+    void Set(const char* name, float v) { glUniform1f(At(name), v); }
+    void Set(const char* name, int v) { glUniform1i(At(name), v); }
+    void Set(const char* name, Vec2 v) { glUniform2fv(At(name), 1, glm::value_ptr(v)); }
+    void Set(const char* name, Vec3 v) { glUniform3fv(At(name), 1, glm::value_ptr(v)); }
+    void Set(const char* name, Vec4 v) { glUniform4fv(At(name), 1, glm::value_ptr(v)); }
+    void Set(const char* name, const Color& c) { glUniform4f(At(name), c.r, c.g, c.b, c.a); }
+    void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
+};
+
+}  // namespace
+
+struct GlBackend::Impl {
+    GLuint target = 0;
+    Vec2 targetSize{540, 960};
+    Rect viewport{0, 0, 540, 960};
+    int shadowResolution = 1024;
+    Stats stats;
+
+    // Surface programs by variant: shading (lit, unlit, water) x shadows (none, map, blobs).
+    Program surface[3][3];
+    Program depth, sky, effect, overlay;
+    GLuint instanceBuffer = 0, effectVao = 0, effectVertices = 0, effectIndices = 0;
+    GLuint overlayVao = 0, overlayVertices = 0, overlayIndices = 0, skyVao = 0;
+    GLuint shadowFbo = 0, shadowTexture = 0;
+    int shadowTextureSize = 0;
+    GLuint white = 0, softDisc = 0;
+    std::unordered_map<uint64_t, GpuMesh> meshes;
+    std::unordered_map<eng::TextureId, GpuTexture> textures;
+    std::vector<GpuInstance> instances;
+    int64_t frames = 0;
+
+    Program& Surface(eng::Shading shading, int shadowMode) {
+        int s = shading == eng::Shading::Unlit ? 1 : shading == eng::Shading::Water ? 2 : 0;
+        Program& p = surface[s][shadowMode];
+        if (!p.id) {
+            std::string defines;
+            if (s == 1) defines += "#define UNLIT\n";
+            if (s == 2) defines += "#define WATER\n";
+            if (shadowMode == 1) defines += "#define SHADOW_MAP\n";
+            if (shadowMode == 2) defines += "#define BLOBS\n";
+            p.id = gl_shaders::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSurfaceFragment, defines);
+        }
+        return p;
+    }
+
+    static GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    // The GL name of a texture of the shared store, uploaded on first use and after each change.
+    GLuint Texture(eng::TextureId id) {
+        if (id == 0) return white;
+        if (id == eng::RenderFrame::kSoftDisc) return softDisc;
+        const eng::ImageData* image = eng::Textures::Image(id);
+        if (!image || image->width <= 0 || image->height <= 0 ||
+            image->rgba.size() < size_t(image->width) * size_t(image->height) * 4)
+            return white;
+        GpuTexture& t = textures[id];
+        uint32_t version = eng::Textures::Version(id);
+        if (t.name && t.version == version) return t.name;
+        if (t.name) glDeleteTextures(1, &t.name);
+        // Uploaded as stored, so v = 0 is the image's top row as the store's convention says.
+        t.name = MakeTexture(image->width, image->height, image->rgba.data(), eng::Textures::Smooth(id));
+        t.version = version;
+        return t.name;
+    }
+
+    GpuMesh& Mesh(const eng::MeshRef& mesh) {
+        GpuMesh& g = meshes[mesh->Id()];
+        if (g.vao && g.version == mesh->Version()) return g;
+        if (!g.vao) {
+            using V = eng::Vertex;
+            MakeVertexArray(
+                g.vao, g.vertices, g.indices, sizeof(V),
+                {{3, offsetof(V, position)}, {3, offsetof(V, normal)}, {2, offsetof(V, uv)}, {4, offsetof(V, color)}});
+        }
+        g.source = mesh;
+        g.version = mesh->Version();
+        g.indexCount = GLsizei(mesh->indices.size());
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(eng::Vertex)), mesh->vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
+                     GL_STATIC_DRAW);
+        for (GLuint a = 4; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        glBindVertexArray(0);
+        return g;
+    }
+
+    // Meshes whose last owner let go since the last sweep give their buffers back.
+    void SweepMeshes() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.source.expired()) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                glDeleteBuffers(1, &it->second.vertices);
+                glDeleteBuffers(1, &it->second.indices);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (!eng::Textures::Image(it->first)) {
+                glDeleteTextures(1, &it->second.name);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // Uploads every instance of the batches into the one instance buffer; returns each batch's first index.
+    std::vector<size_t> UploadInstances(const std::vector<eng::DrawBatch>& batches) {
+        instances.clear();
+        std::vector<size_t> first;
+        for (const eng::DrawBatch& b : batches) {
+            first.push_back(instances.size());
+            for (const eng::InstanceData& i : b.instances) instances.push_back(ToGpu(i));
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(GpuInstance)), instances.data(),
+                     GL_STREAM_DRAW);
+        return first;
+    }
+
+    void DrawBatch(const eng::DrawBatch& b, size_t firstInstance) {
+        GpuMesh& g = Mesh(b.mesh);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        auto stride = GLsizei(sizeof(GpuInstance));
+        size_t base = firstInstance * sizeof(GpuInstance);
+        for (GLuint a = 0; a < 5; ++a)
+            glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + a * sizeof(Vec4)));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+        stats.drawCalls++;
+        stats.triangles += g.indexCount / 3 * int(b.instances.size());
+    }
+
+    Mat4 LightViewProjection(const eng::RenderFrame& f) {
+        Vec3 dir = glm::normalize(f.sun.direction);
+        float radius = glm::length(f.shadowZone.extents);
+        Vec3 centre = f.shadowZone.center;
+        // Snap the centre to whole texels in light space so shadow edges do not crawl as the camera moves.
+        Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+        Mat4 view = glm::lookAtLH(centre - dir * radius * 2.f, centre, up);
+        Vec4 c = view * Vec4(centre, 1);
+        float texel = 2 * radius / float(shadowResolution);
+        Vec3 snapped(std::floor(c.x / texel) * texel, std::floor(c.y / texel) * texel, c.z);
+        Mat4 shift = glm::translate(Mat4(1), Vec3(c) - snapped);
+        Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.f, radius * 4);
+        return projection * shift * view;
+    }
+
+    void ShadowPass(const eng::RenderFrame& f, const Mat4& lightViewProjection) {
+        if (shadowTextureSize != shadowResolution) {
+            if (!shadowFbo) {
+                glGenFramebuffers(1, &shadowFbo);
+                glGenTextures(1, &shadowTexture);
+            }
+            glBindTexture(GL_TEXTURE_2D, shadowTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowResolution, shadowResolution, 0,
+                         GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+            shadowTextureSize = shadowResolution;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, shadowResolution, shadowResolution);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 4.f);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(depth.id);
+        depth.Set("uViewProjection", lightViewProjection);
+        std::vector<size_t> first = UploadInstances(f.shadowCasters);
+        for (size_t i = 0; i < f.shadowCasters.size(); ++i) DrawBatch(f.shadowCasters[i], first[i]);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    void SetBlend(Blend blend) {
+        if (blend == Blend::Opaque) {
+            glDisable(GL_BLEND);
+            return;
+        }
+        glEnable(GL_BLEND);
+        if (blend == Blend::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void Surfaces(const eng::RenderFrame& f, const std::vector<eng::DrawBatch>& batches, const Mat4& viewProjection,
+                  const Mat4& lightViewProjection, int shadowMode) {
+        if (batches.empty()) return;
+        std::vector<size_t> first = UploadInstances(batches);
+        const eng::RenderSettings& s = f.settings;
+        Vec3 toSun = f.sun.present ? -glm::normalize(f.sun.direction) : Vec3(0, 1, 0);
+        Vec3 sunColor = f.sun.present ? Rgb(f.sun.color) * f.sun.intensity : Vec3(0);
+        Program* current = nullptr;
+        for (size_t i = 0; i < batches.size(); ++i) {
+            const eng::DrawBatch& b = batches[i];
+            const eng::Material& m = *b.material;
+            Program& p = Surface(m.shading, shadowMode);
+            if (&p != current) {
+                current = &p;
+                glUseProgram(p.id);
+                p.Set("uViewProjection", viewProjection);
+                p.Set("uLightViewProjection", lightViewProjection);
+                p.Set("uTime", float(std::fmod(f.time, 3600.0)));
+                p.Set("uCamera", f.view.position);
+                p.Set("uToSun", toSun);
+                p.Set("uSunColor", sunColor);
+                p.Set("uAmbientSky", Rgb(s.ambientSky) * s.ambientIntensity);
+                p.Set("uAmbientGround", Rgb(s.ambientGround) * s.ambientIntensity);
+                p.Set("uSkyHorizon", Rgb(s.sky.horizon));
+                p.Set("uFogColor", s.fog.color);
+                p.Set("uFogRange", s.fog.enabled ? Vec2(s.fog.start, s.fog.end) : Vec2(0));
+                p.Set("uShadowStrength", s.shadowStrength);
+                p.Set("uTexture", 0);
+                p.Set("uShadowMap", 1);
+                if (shadowMode == 2) {
+                    Vec4 blobs[kMaxBlobs], shape[kMaxBlobs];
+                    int count = int(std::min(f.blobs.size(), size_t(kMaxBlobs)));
+                    for (int k = 0; k < count; ++k) {
+                        blobs[k] = Vec4(f.blobs[k].position, f.blobs[k].radius);
+                        shape[k] = Vec4(glm::max(f.blobs[k].reach, 0.01f), f.blobs[k].strength, 0, 0);
+                    }
+                    p.Set("uBlobCount", count);
+                    if (count) {
+                        glUniform4fv(p.At("uBlobs"), count, glm::value_ptr(blobs[0]));
+                        glUniform4fv(p.At("uBlobShape"), count, glm::value_ptr(shape[0]));
+                    }
+                }
+            }
+            p.Set("uColor", m.color);
+            p.Set("uEmission", Rgb(m.emission));
+            p.Set("uRimColor", Rgb(m.rimColor));
+            p.Set("uSecondary", m.secondaryColor);
+            p.Set("uGloss", m.gloss);
+            p.Set("uRim", m.rim);
+            p.Set("uWaveScale", m.waveScale);
+            p.Set("uReceiveShadows", b.receiveShadows ? 1.f : 0.f);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
+            SetBlend(m.blend);
+            glDepthMask(m.blend == Blend::Opaque ? GL_TRUE : GL_FALSE);
+            if (m.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            DrawBatch(b, first[i]);
+        }
+    }
+
+    void Sky(const eng::RenderFrame& f, const Mat4& viewProjection) {
+        glUseProgram(sky.id);
+        sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+        sky.Set("uCamera", f.view.position);
+        sky.Set("uTop", Rgb(f.settings.sky.top));
+        sky.Set("uHorizon", Rgb(f.settings.sky.horizon));
+        sky.Set("uBottom", Rgb(f.settings.sky.bottom));
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        stats.drawCalls++;
+    }
+
+    void Effects(const eng::RenderFrame& f, const Mat4& viewProjection) {
+        if (f.effects.empty()) return;
+        glUseProgram(effect.id);
+        effect.Set("uViewProjection", viewProjection);
+        effect.Set("uCamera", f.view.position);
+        effect.Set("uFogColor", f.settings.fog.color);
+        effect.Set("uFogRange", f.settings.fog.enabled ? Vec2(f.settings.fog.start, f.settings.fog.end) : Vec2(0));
+        effect.Set("uTexture", 0);
+        glBindVertexArray(effectVao);
+        glBindBuffer(GL_ARRAY_BUFFER, effectVertices);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(f.effectVertices.size() * sizeof(eng::EffectVertex)),
+                     f.effectVertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(f.effectIndices.size() * sizeof(uint32_t)),
+                     f.effectIndices.data(), GL_STREAM_DRAW);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        for (const eng::EffectDraw& d : f.effects) {
+            SetBlend(d.blend == Blend::Opaque ? Blend::Transparent : d.blend);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, Texture(d.texture));
+            glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
+                           (void*)(size_t(d.firstIndex) * sizeof(uint32_t)));
+            stats.drawCalls++;
+            stats.triangles += int(d.indexCount / 3);
+        }
+    }
+
+    void Overlay(const eng::RenderFrame& f) {
+        const eng::DrawList2D* list = f.overlay;
+        if (!list || list->commands.empty()) return;
+        Vec2 screen = f.targetSize;
+        if (screen.x <= 0 || screen.y <= 0) return;
+        glUseProgram(overlay.id);
+        overlay.Set("uScreen", screen);
+        overlay.Set("uTexture", 0);
+        glBindVertexArray(overlayVao);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVertices);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list->vertices.size() * sizeof(eng::UiVertex)), list->vertices.data(),
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list->indices.size() * sizeof(uint32_t)), list->indices.data(),
+                     GL_STREAM_DRAW);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        SetBlend(Blend::Transparent);
+        float sx = viewport.width / screen.x, sy = viewport.height / screen.y;
+        for (const eng::UiDrawCommand& c : list->commands) {
+            if (c.clip.width > 0) {
+                glEnable(GL_SCISSOR_TEST);
+                auto x0 = GLint(std::floor(viewport.x + c.clip.x * sx));
+                auto y0 = GLint(std::floor(viewport.y + c.clip.y * sy));
+                auto x1 = GLint(std::ceil(viewport.x + (c.clip.x + c.clip.width) * sx));
+                auto y1 = GLint(std::ceil(viewport.y + (c.clip.y + c.clip.height) * sy));
+                glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, Texture(c.texture));
+            glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                           (void*)(size_t(c.firstIndex) * sizeof(uint32_t)));
+            stats.drawCalls++;
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+};
+
+GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0)
+        throw std::runtime_error(std::string("OpenGL ES 3 is not available (the driver offers ") +
+                                 (version ? version : "no context") + ")");
+    m->depth.id = gl_shaders::Build(gl_shaders::kDepthVertex, gl_shaders::kDepthFragment);
+    m->sky.id = gl_shaders::Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
+    m->effect.id = gl_shaders::Build(gl_shaders::kEffectVertex, gl_shaders::kEffectFragment);
+    m->overlay.id = gl_shaders::Build(gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment);
+    glGenBuffers(1, &m->instanceBuffer);
+    glGenVertexArrays(1, &m->skyVao);
+
+    using E = eng::EffectVertex;
+    MakeVertexArray(m->effectVao, m->effectVertices, m->effectIndices, sizeof(E),
+                    {{3, offsetof(E, position)}, {2, offsetof(E, uv)}, {4, offsetof(E, color)}});
+    using U = eng::UiVertex;
+    MakeVertexArray(m->overlayVao, m->overlayVertices, m->overlayIndices, sizeof(U),
+                    {{2, offsetof(U, position)}, {2, offsetof(U, uv)}, {4, offsetof(U, color)}});
+    glBindVertexArray(0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    m->white = Impl::MakeTexture(1, 1, white, false);
+    constexpr int kDisc = 64;
+    std::vector<uint8_t> disc(kDisc * kDisc * 4, 255);
+    for (int y = 0; y < kDisc; ++y)
+        for (int x = 0; x < kDisc; ++x) {
+            float dx = (float(x) + 0.5f) / kDisc * 2 - 1, dy = (float(y) + 0.5f) / kDisc * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1 - r) / 0.35f, 0.f, 1.f);
+            disc[size_t(y * kDisc + x) * 4 + 3] = uint8_t(a * a * (3 - 2 * a) * 255);
+        }
+    m->softDisc = Impl::MakeTexture(kDisc, kDisc, disc.data(), true);
+}
+
+GlBackend::~GlBackend() {
+    for (auto& row : m->surface)
+        for (Program& p : row)
+            if (p.id) glDeleteProgram(p.id);
+    for (Program* p : {&m->depth, &m->sky, &m->effect, &m->overlay}) glDeleteProgram(p->id);
+    for (auto& [id, g] : m->meshes) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vertices);
+        glDeleteBuffers(1, &g.indices);
+    }
+    for (auto& [id, t] : m->textures) glDeleteTextures(1, &t.name);
+    GLuint buffers[] = {m->instanceBuffer, m->effectVertices, m->effectIndices, m->overlayVertices, m->overlayIndices};
+    glDeleteBuffers(5, buffers);
+    GLuint arrays[] = {m->skyVao, m->effectVao, m->overlayVao};
+    glDeleteVertexArrays(3, arrays);
+    GLuint textures[] = {m->white, m->softDisc, m->shadowTexture};
+    glDeleteTextures(3, textures);
+    if (m->shadowFbo) glDeleteFramebuffers(1, &m->shadowFbo);
+}
+
+void GlBackend::SetTarget(unsigned framebuffer, eng::Vec2 framebufferSize, eng::Rect viewport) {
+    m->target = framebuffer;
+    m->targetSize = framebufferSize;
+    m->viewport = viewport;
+}
+
+void GlBackend::SetShadowResolution(int texels) { m->shadowResolution = std::clamp(texels, 64, 4096); }
+
+const GlBackend::Stats& GlBackend::LastStats() const { return m->stats; }
+
+void GlBackend::Render(const eng::RenderFrame& f) {
+    m->stats = {};
+    if (++m->frames % 120 == 0) m->SweepMeshes();
+
+    // The view in GL's clip space, whose depth runs from -1 to 1.
+    Rect vr = f.view.pixelRect;
+    float sx = f.targetSize.x > 0 ? m->viewport.width / f.targetSize.x : 1;
+    float sy = f.targetSize.y > 0 ? m->viewport.height / f.targetSize.y : 1;
+    Rect pixels{m->viewport.x + vr.x * sx, m->viewport.y + vr.y * sy, vr.width * sx, vr.height * sy};
+    float aspect = pixels.height > 0 ? pixels.width / pixels.height : 1;
+    Mat4 projection =
+        glm::perspectiveLH_NO(f.view.fieldOfView * eng::kDegToRad, aspect, f.view.nearClip, f.view.farClip);
+    Mat4 viewProjection = projection * f.view.view;
+
+    bool shadowMap = !f.shadowCasters.empty() && f.settings.pipeline == eng::RenderPipeline::High &&
+                     f.settings.shadows && f.sun.present && f.sun.shadows;
+    int shadowMode = shadowMap ? 1 : !f.blobs.empty() ? 2 : 0;
+    Mat4 lightViewProjection(1);
+    if (shadowMap) {
+        lightViewProjection = m->LightViewProjection(f);
+        m->ShadowPass(f, lightViewProjection);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, m->target);
+    glViewport(0, 0, GLsizei(m->targetSize.x), GLsizei(m->targetSize.y));
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (f.hasView) {
+        glViewport(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
+        if (!f.view.clearToSky) {
+            const Color& c = f.view.background;
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);  // the space is left-handed: outward faces wind clockwise on screen
+        glCullFace(GL_BACK);
+        if (shadowMap) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, m->shadowTexture);
+        }
+        m->Surfaces(f, f.opaque, viewProjection, lightViewProjection, shadowMode);
+        // The sky last among opaque things, at the far plane, so covered pixels never run its shader.
+        if (f.view.clearToSky) m->Sky(f, viewProjection);
+        m->Surfaces(f, f.transparent, viewProjection, lightViewProjection, shadowMode);
+        m->Effects(f, viewProjection);
+    }
+    glViewport(GLint(m->viewport.x), GLint(m->viewport.y), GLsizei(m->viewport.width), GLsizei(m->viewport.height));
+    m->Overlay(f);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+bool GlBackend::ReadPixels(eng::ImageData& out) {
+    auto w = int(m->viewport.width), h = int(m->viewport.height);
+    if (w <= 0 || h <= 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, m->target);
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(size_t(w) * size_t(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(GLint(m->viewport.x), GLint(m->viewport.y), w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    FlipRows(out);
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace desktop

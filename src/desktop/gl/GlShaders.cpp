@@ -1,0 +1,302 @@
+#include "desktop/gl/GlShaders.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+namespace desktop::gl_shaders {
+
+// Surfaces: every mesh in the scene. Instances carry an affine pose as three rows, a tint, and the inverse
+// squared scale that turns normals by the pose's inverse transpose without a matrix inverse per vertex.
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iInverseScale2;
+
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uTime;
+uniform float uWaveScale;
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+#ifdef SHADOW_MAP
+out vec4 vShadow;
+#endif
+
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vec3 n = aNormal * iInverseScale2.xyz;
+    vec3 normal = vec3(dot(iRow0.xyz, n), dot(iRow1.xyz, n), dot(iRow2.xyz, n));
+#ifdef WATER
+    // Two crossing swells; the normal follows their slopes.
+    float a = world.x * 0.45 + world.z * 0.25 + uTime * 1.1;
+    float b = world.z * 0.7 - world.x * 0.2 - uTime * 1.6;
+    float h = 0.12 * uWaveScale;
+    world.y += h * (sin(a) + 0.6 * sin(b));
+    float dx = h * (0.45 * cos(a) - 0.2 * 0.6 * cos(b));
+    float dz = h * (0.25 * cos(a) + 0.7 * 0.6 * cos(b));
+    normal = vec3(-dx, 1.0, -dz);
+    vUv = vec2(sin(a), sin(b));
+#else
+    vUv = aUv;
+#endif
+    vWorld = world;
+    vNormal = normal;
+    vColor = aColor * iColor;
+#ifdef SHADOW_MAP
+    vShadow = uLightViewProjection * vec4(world + normalize(normal) * 0.04, 1.0);
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+precision highp float;
+precision mediump sampler2DShadow;
+
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+#ifdef SHADOW_MAP
+in vec4 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uRimColor;
+uniform vec4 uSecondary;
+uniform float uGloss;
+uniform float uRim;
+uniform vec3 uCamera;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uSkyHorizon;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform float uShadowStrength;
+uniform float uReceiveShadows;
+#ifdef BLOBS
+uniform int uBlobCount;
+uniform vec4 uBlobs[8];
+uniform vec4 uBlobShape[8];
+#endif
+
+out vec4 outColor;
+
+float Shadow() {
+    float lit = 1.0;
+#ifdef SHADOW_MAP
+    vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0) lit = texture(uShadowMap, s);
+#endif
+    return mix(1.0, lit, uReceiveShadows);
+}
+
+// A soft dark disc under each blob's centre that fades with the drop below it; it dims ambient light too,
+// since it stands for the light that the object blocks from the whole sky.
+float Blobs() {
+    float shade = 1.0;
+#ifdef BLOBS
+    for (int i = 0; i < uBlobCount; ++i) {
+        vec3 d = uBlobs[i].xyz - vWorld;
+        if (d.y < 0.0) continue;
+        float across = length(d.xz) / uBlobs[i].w;
+        float fade = 1.0 - clamp(d.y / uBlobShape[i].x, 0.0, 1.0);
+        shade = min(shade, 1.0 - uBlobShape[i].y * fade * (1.0 - smoothstep(0.2, 1.0, across)));
+    }
+#endif
+    return mix(1.0, shade, uReceiveShadows);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCamera - vWorld);
+    vec4 base = uColor * vColor;
+#ifdef WATER
+    float crest = clamp(0.5 + 0.35 * (vUv.x + vUv.y), 0.0, 1.0);
+    base.rgb = mix(base.rgb, uSecondary.rgb, crest * crest);
+#else
+    base *= texture(uTexture, vUv);
+#endif
+#ifdef UNLIT
+    vec3 color = base.rgb + uEmission;
+#else
+    float shadow = Shadow();
+    float lit = 1.0 - uShadowStrength * (1.0 - shadow);
+    // Wrapped diffuse keeps the unlit side soft rather than black, for a toy look.
+    float diffuse = clamp((dot(n, uToSun) + 0.35) / 1.35, 0.0, 1.0) * lit;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 h = normalize(uToSun + toEye);
+    float specular = pow(max(dot(n, h), 0.0), mix(6.0, 120.0, uGloss)) * uGloss * 1.2 * lit;
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
+    vec3 color = base.rgb * (ambient + uSunColor * diffuse) * Blobs() + uSunColor * specular + uRimColor * rim +
+        uEmission;
+#ifdef WATER
+    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
+    color = mix(color, uSkyHorizon, fresnel * 0.6);
+#endif
+#endif
+    float fog = uFogRange.y > uFogRange.x
+        ? clamp((length(vWorld - uCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    outColor = vec4(mix(color, uFogColor.rgb, fog), base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+uniform mat4 uViewProjection;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(
+precision mediump float;
+void main() {}
+)";
+
+// The sky: one triangle over the screen at the far plane, coloured by the height of the view ray.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 outColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamera);
+    float up = dir.y;
+    vec3 color = up > 0.0 ? mix(uHorizon, uTop, pow(up, 0.55)) : mix(uHorizon, uBottom, pow(-up, 0.45));
+    outColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kEffectVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kEffectFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D uTexture;
+uniform vec3 uCamera;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+out vec4 outColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    float fog = uFogRange.y > uFogRange.x
+        ? clamp((length(vWorld - uCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    outColor = vec4(mix(c.rgb, uFogColor.rgb, fog), c.a);
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() { outColor = vColor * texture(uTexture, vUv); }
+)";
+
+namespace {
+GLuint Compile(GLenum type, const std::string& source) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+}  // namespace
+
+unsigned Build(const char* vertex, const char* fragment, const std::string& defines) {
+    std::string head = "#version 300 es\n" + defines;
+    GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, head + fragment);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw std::runtime_error(std::string("shaders do not link: ") + log);
+    }
+    return program;
+}
+
+}  // namespace desktop::gl_shaders

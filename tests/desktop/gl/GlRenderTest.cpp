@@ -1,0 +1,146 @@
+#include "desktop/gl/OffscreenGl.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "support/EngineFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace eng;
+
+struct Rgb {
+    int r, g, b;
+    int Brightness() const { return r + g + b; }
+};
+
+class GlRendering : public test::EngineFixture {
+protected:
+    static constexpr int kWidth = 270, kHeight = 480;
+
+    void SetUp() override {
+        test::EngineFixture::SetUp();
+        Input::HostScreen({kWidth, kHeight}, 160, {0, 0, kWidth, kHeight});
+        m_gl = std::make_unique<desktop::OffscreenGl>(kWidth, kHeight);
+        m_system = &Engine::Get().AddSystem<RenderSystem>(m_gl->CreateBackend());
+        m_system->SetDrawEveryFrame(false);
+
+        Object& cam = Object::Create("camera");
+        cam.SetTag("MainCamera");
+        cam.SetPosition({0, 1.5f, -6});
+        cam.SetEuler({8, 0, 0});
+        cam.Add<Camera>();
+        Object& sun = Object::Create("sun");
+        sun.SetEuler({45, 60, 0});  // from the upper left and behind the camera
+        sun.Add<Light>();
+        Place(Mesh::Plane({40, 40}), Color::Hex(0x9ccc65), {0, 0, 4});
+        m_ball = &Place(Mesh::Sphere(1, 24), Color::Hex(0xff7043), {0, 1, 0});
+    }
+    void TearDown() override {
+        test::EngineFixture::TearDown();  // the backend goes with the engine, before its context
+        m_gl.reset();
+    }
+    MeshRenderer& Place(Mesh mesh, Color color, Vec3 at) {
+        Object& o = Object::Create("thing");
+        o.SetPosition(at);
+        auto& r = o.Add<MeshRenderer>();
+        r.Set(MakeMesh(std::move(mesh)), MakeMaterial(color, 0.5f));
+        return r;
+    }
+    ImageData Draw() {
+        m_gl->DrawFrame();
+        return m_gl->ReadPixels();
+    }
+    static Rgb At(const ImageData& image, Vec3 screen) {  // screen point, origin bottom left
+        int x = int(screen.x), y = image.height - 1 - int(screen.y);
+        const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    Vec3 ScreenOf(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
+
+    std::unique_ptr<desktop::OffscreenGl> m_gl;
+    RenderSystem* m_system = nullptr;
+    MeshRenderer* m_ball = nullptr;
+};
+
+TEST_F(GlRendering, DrawsSkyAndALitObject) {
+    RenderSettings::Current().pipeline = RenderPipeline::High;
+    ImageData image = Draw();
+    std::string png = ::testing::TempDir() + "lit_scene.png";
+    EXPECT_TRUE(m_gl->SavePng(png));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+
+    // The sky deepens from the pale horizon towards its top colour.
+    Rgb sky = At(image, {kWidth / 2.f, kHeight - 2.f, 0});
+    Rgb horizon = At(image, ScreenOf({-100, 1.5f, 400}));
+    EXPECT_GT(sky.b, sky.r + 60);
+    EXPECT_GT(horizon.Brightness(), sky.Brightness() + 60);
+
+    // The ball faces the sun on its left: that side is brighter than its right.
+    Rgb lit = At(image, ScreenOf({-0.6f, 1.4f, -0.5f})), dark = At(image, ScreenOf({0.7f, 0.8f, -0.5f}));
+    EXPECT_GT(lit.r, 150) << "the ball is drawn in its colour";
+    EXPECT_GT(lit.Brightness(), dark.Brightness() + 60);
+
+    // Its shadow falls on the ground behind and to the right of it.
+    Rgb ground = At(image, ScreenOf({-3, 0, -2})), shadow = At(image, ScreenOf({1.2f, 0, 1.2f}));
+    EXPECT_GT(ground.Brightness(), shadow.Brightness() + 40);
+}
+
+TEST_F(GlRendering, LowPipelineGroundsThingsWithBlobs) {
+    RenderSettings::Current().pipeline = RenderPipeline::Low;
+    Vec3 under = ScreenOf({0, 0, -0.8f});  // the ground just in front of the ball
+    Rgb before = At(Draw(), under);
+
+    m_ball->Owner().Add<BlobShadow>().m_radius = 1.5f;
+    Rgb after = At(Draw(), under);
+    m_gl->SavePng(::testing::TempDir() + "blob_shadow.png");
+    EXPECT_GT(before.Brightness(), after.Brightness() + 40) << "the ground under the ball darkens";
+}
+
+TEST_F(GlRendering, DrawsTheOverlayInsideItsClip) {
+    struct Overlay : OverlaySource {
+        TextureId texture = 0;
+        void FillOverlay(DrawList2D& list) override {
+            Color white{1, 1, 1, 1};
+            UiVertex quad[4] = {{{20, 20}, {0, 0}, white},
+                                {{120, 20}, {1, 0}, white},
+                                {{120, 120}, {1, 1}, white},
+                                {{20, 120}, {0, 1}, white}};
+            list.AddQuad(texture, {0, 0, 70, 480}, quad);  // clipped at x = 70
+        }
+    } overlay;
+    ImageData red{2, 2, std::vector<uint8_t>(16, 0)};
+    for (int i = 0; i < 4; ++i) red.rgba[size_t(i) * 4] = red.rgba[size_t(i) * 4 + 3] = 255;
+    overlay.texture = Textures::Create(red);
+    m_system->AddOverlay(&overlay);
+    ImageData image = Draw();
+    Rgb inside = At(image, {50, 60, 0}), clipped = At(image, {100, 60, 0});
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_NE(clipped.Brightness(), 255);
+    m_system->RemoveOverlay(&overlay);
+}
+
+TEST_F(GlRendering, ClearsToTheCameraColourWhenAsked) {
+    Camera& cam = *Camera::Main();
+    cam.m_clear = Camera::Clear::Color;
+    cam.m_backgroundColor = Color{0, 0, 1, 1};
+    Rgb corner = At(Draw(), {2, kHeight - 2.f, 0});
+    EXPECT_EQ(corner.b, 255);
+    EXPECT_EQ(corner.r, 0);
+}
+
+TEST(GlBackendStart, SaysSoInOneLineWithoutOpenGlEs3) {
+    try {
+        desktop::GlBackend backend;  // no context is current on this thread
+        FAIL() << "made a backend without a context";
+    } catch (const std::runtime_error& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("OpenGL ES 3 is not available"), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
