@@ -1,6 +1,7 @@
 // The game on the desktop: its files, its window, the engine and the first scene, then the frame loop until
 // the window closes.
 
+#include "app/GameContent.h"
 #include "app/TrialScene.h"
 #include "desktop/device/XdgOpen.h"
 #include "desktop/storage/HostFiles.h"
@@ -40,13 +41,13 @@ void RunFrames(desktop::Window& window) {
 
 int main() {
     try {
-        desktop::HostFiles files({desktop::XdgFolders(), true});
+        desktop::HostFiles files({.folders = desktop::XdgFolders()});
         desktop::Window window;
         eng::Engine::Start();
         eng::Application::SetBackend(std::make_unique<desktop::XdgOpen>());
         desktop::AddEngineSystems(std::make_unique<eng::NullBackend>());
-        app::RegisterTrialScene();
-        eng::Scenes::Load(app::TRIAL_SCENE, eng::LoadMode::Single);
+        app::RegisterGameContent();
+        eng::Scenes::Load(app::FirstScene(), eng::LoadMode::Single);
         RunFrames(window);
         eng::Engine::Shutdown();
         return 0;
