@@ -37,7 +37,8 @@ HostFiles::HostFiles(const HostFileOptions& options) {
 
     eng::DeviceConfig config;
     try {
-        config = ReadDeviceConfig(eng::Folders::Config() / "device.json");
+        config = ReadDeviceConfig(options.deviceConfigFile.empty() ? eng::Folders::Config() / "device.json"
+                                                                   : options.deviceConfigFile);
     } catch (const DeviceConfigError& e) {
         throw StartError(e.what(), 2);
     }

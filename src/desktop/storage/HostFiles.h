@@ -20,6 +20,8 @@ private:
 
 struct HostFileOptions {
     eng::Folders::Paths folders;
+    /// Where device.json is read; the configuration folder's by default.
+    std::filesystem::path deviceConfigFile;
     /// Tools and tests keep secrets in the data folder and never touch the session's keyring.
     bool useKeyring = true;
 };

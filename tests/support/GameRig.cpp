@@ -1,0 +1,179 @@
+#include "support/GameRig.h"
+
+#include "app/GameContent.h"
+#include "desktop/storage/HostFiles.h"
+#include "desktop/window/EngineSystems.h"
+#include "platform/app/DriverProbe.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+#include <fmt/format.h>
+#include <stb_image_write.h>
+
+#include <random>
+
+namespace test {
+namespace {
+
+// The outside checks expect device.json where the XDG rules put it; an older layout kept it directly in config/.
+std::filesystem::path DeviceFile(const std::filesystem::path& home) {
+    std::filesystem::path xdg = home / "config" / "pellomar" / "device.json";
+    std::error_code ec;
+    if (!std::filesystem::exists(xdg, ec) && std::filesystem::exists(home / "config" / "device.json", ec))
+        return home / "config" / "device.json";
+    return xdg;
+}
+
+// Stands for the advertising service: the same seed gives the same id, so runs repeat.
+std::string SeededAdvertisingId(uint64_t seed) {
+    std::mt19937_64 random(seed);
+    uint64_t high = random(), low = random();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
+                       0x8000 | (low >> 48 & 0x3FFF), low & 0xFFFFFFFFFFFFull);
+}
+
+}  // namespace
+
+GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_clock(m_options.epochMs) {
+    eng::Clock::Set(&m_clock);
+    eng::Log::SetObserver([this](eng::Log::Level level, std::string_view line) {
+        if (level == eng::Log::Level::Error && line.starts_with("exception in ")) m_errors.emplace_back(line);
+    });
+    eng::Log::ResetExceptionCount();
+    const auto& home = m_options.home;
+    desktop::HostFileOptions files;
+    files.folders = {home / "data" / "pellomar", home / "cache" / "pellomar", home / "config" / "pellomar"};
+    files.deviceConfigFile = DeviceFile(home);
+    files.useKeyring = false;
+    try {
+        m_files = std::make_unique<desktop::HostFiles>(files);
+    } catch (...) {
+        eng::Log::SetObserver(nullptr);
+        eng::Clock::Set(nullptr);
+        throw;
+    }
+    eng::DeviceInfo info = eng::DeviceInfo::Current();
+    info.advertisingId = SeededAdvertisingId(m_options.seed);
+    info.screenSize = {WIDTH, HEIGHT};
+    eng::DeviceInfo::Set(info);
+
+    eng::Engine::Start();
+    eng::Input::HostScreen({WIDTH, HEIGHT}, 160, {0, 0, WIDTH, HEIGHT});
+    desktop::AddEngineSystems(std::make_unique<eng::NullBackend>());
+    if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(false);
+    if (m_options.registerContent) {
+        m_options.registerContent();
+    } else {
+        app::RegisterGameContent();
+        if (m_options.firstScene.empty()) m_options.firstScene = app::FirstScene();
+    }
+    eng::Scenes::Load(m_options.firstScene, eng::LoadMode::Single);
+}
+
+GameRig::~GameRig() {
+    Quit();
+    eng::Engine::Shutdown();
+    m_files.reset();
+    eng::Log::SetObserver(nullptr);
+    eng::Clock::Set(nullptr);
+}
+
+void GameRig::Frame() {
+    if (m_quit) return;
+    eng::Engine& engine = eng::Engine::Get();
+    engine.Routines().FinishWorkers();
+    if (m_autoplay) FeedPilot();
+    m_clock.Advance(FRAME);
+    engine.Frame();
+    if (engine.IsQuitting()) m_quit = true;
+}
+
+void GameRig::Wait(double seconds) {
+    for (long frames = std::lround(seconds / FRAME); frames > 0 && !m_quit; --frames) Frame();
+}
+
+void GameRig::Press(eng::Vec2 topLeft) {
+    m_fingerDown = true;
+    m_finger = {topLeft.x, HEIGHT - topLeft.y};
+    eng::Input::HostPointer(true, m_finger);
+}
+
+void GameRig::Move(eng::Vec2 topLeft) {
+    m_finger = {topLeft.x, HEIGHT - topLeft.y};
+    eng::Input::HostPointer(m_fingerDown, m_finger);
+}
+
+void GameRig::Release() {
+    m_fingerDown = false;
+    eng::Input::HostPointer(false, m_finger);
+}
+
+std::optional<std::string> GameRig::Tap(const std::string& name) {
+    return "no control named \"" + name + "\" on screen";
+}
+
+void GameRig::FeedPilot() {
+    const auto& pilot = eng::DriverProbe::GetPilot();
+    if (!pilot) return;
+    std::optional<eng::Vec2> finger = pilot();
+    if (finger) {
+        m_finger = *finger;
+        m_fingerDown = true;
+        eng::Input::HostPointer(true, m_finger);
+    } else if (m_fingerDown) {
+        m_fingerDown = false;
+        eng::Input::HostPointer(false, m_finger);
+    }
+}
+
+void GameRig::SetAutoplay(bool on) {
+    if (!on && m_autoplay && m_fingerDown) Release();
+    m_autoplay = on;
+}
+
+void GameRig::SetFocus(bool focused) { eng::Engine::Get().SetFocus(focused); }
+
+void GameRig::SetNetwork(bool reachable) { m_networkReachable = reachable; }
+
+int64_t GameRig::MoveClock(int64_t milliseconds) {
+    m_clock.SetEpochMs(m_clock.EpochMs() + milliseconds);
+    return m_clock.EpochMs();
+}
+
+std::optional<std::string> GameRig::Shot(const std::filesystem::path& file) {
+    auto* render = eng::RenderSystem::Get();
+    if (!render) return "nothing draws in this game";
+    render->DrawNow();
+    eng::ImageData image;
+    if (!render->Backend().ReadPixels(image) || image.width <= 0 || image.height <= 0)
+        return "this build has no offscreen drawing";
+    if (!stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
+        return "cannot write " + file.string();
+    return std::nullopt;
+}
+
+eng::Table GameRig::State() {
+    eng::List errors;
+    for (const auto& e : m_errors) errors.emplace_back(e);
+    // Every field of the protocol, with what it reads as before its subsystem fills it in.
+    eng::Table state{{"screen", ""},         {"popups", eng::List{}},      {"advert", false},
+                     {"texts", eng::List{}}, {"controls", eng::List{}},    {"level", nullptr},
+                     {"levelId", nullptr},   {"coins", nullptr},           {"timeScale", eng::Time::Scale()},
+                     {"foam", nullptr},      {"globules", nullptr},        {"runner", nullptr},
+                     {"rival", nullptr},     {"errors", std::move(errors)}};
+    for (auto& [name, value] : eng::DriverProbe::ReadFields()) state.Set(name, value);
+    return state;
+}
+
+void GameRig::Quit() {
+    if (m_quit || !eng::Engine::Exists()) return;
+    eng::Engine::Get().Quit();
+    m_quit = true;
+}
+
+}  // namespace test
