@@ -5,6 +5,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -141,7 +142,8 @@ void UiSystem::Visit(Object& object, NodeContext context, bool isRootCanvas) {
     if (isRootCanvas) {
         if (auto* rt = object.Get<RectTransform>()) rt->SetLayoutResult(context.rect, context.hit);
     } else if (auto* rt = object.Get<RectTransform>()) {
-        if (auto* fitter = object.Get<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled()) fitter->Fit(*rt);
+        if (auto* fitter = object.Get<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
+            fitter->Fit(*rt, context.rect);
         Rect inParent = rt->RectInParent(context.rect);
         Vec2 pivotInParent = Vec2(inParent.x, inParent.y) + Vec2(inParent.width, inParent.height) * rt->m_pivot;
         rt->Layout(context.rect, context.hit);
@@ -412,7 +414,8 @@ std::vector<std::string> UiSystem::VisibleTexts() {
     Vec2 screen = Input::ScreenSize();
     for (const Element* e : m_order) {
         auto* text = dynamic_cast<Text*>(e->graphic);
-        if (!text || e->tint.a * text->m_color.a < 0.01f) continue;
+        // Pictograms are named by their glyph's name, which no player reads.
+        if (!text || dynamic_cast<Icon*>(text) || e->tint.a * text->m_color.a < 0.01f) continue;
         std::string plain = text->PlainText();
         if (plain.empty()) continue;
         Vec2 c = e->hit.Apply({e->rect.x + e->rect.width * 0.5f, e->rect.y + e->rect.height * 0.5f});

@@ -1,4 +1,5 @@
 #include "platform/ui/Text.h"
+#include "platform/ui/TexturePixels.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/text/Fonts.h"
 #include "platform/ui/text/RichText.h"
@@ -140,6 +141,38 @@ TEST_F(TextLayoutTest, IconsShapeByName) {
     EXPECT_EQ(Fonts::Find("NoSuchFont"), -1);
     EXPECT_EQ(Fonts::Find("NoSuchFont"), -1) << "reported once";
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+class FontAtlas : public test::UiFixture {};
+
+TEST_F(FontAtlas, OpensPagesAsSizesGrowAndUploadsChanges) {
+    Fonts::Id font = Fonts::Find("Dosis");
+    ASSERT_GE(font, 0);
+    uint32_t w = Fonts::Shape(font, "W").at(0).glyph;
+    Fonts::AtlasGlyph first = Fonts::Glyph(font, w, 40, false, 0);
+    EXPECT_GT(first.size.x, 10);
+    EXPECT_EQ(Fonts::Glyph(font, w, 40, false, 0).uv, first.uv) << "kept, not drawn again";
+    Fonts::AtlasGlyph outlined = Fonts::Glyph(font, w, 40, false, 3);
+    EXPECT_NEAR(outlined.size.x - first.size.x, 6, 1.5f);
+    for (int size = 200; size < 260 && Fonts::AtlasPages() < 2; ++size) Fonts::Glyph(font, w, size, false, 0);
+    EXPECT_EQ(Fonts::AtlasPages(), 2);
+    uint32_t before = Textures::Version(first.texture);
+    Fonts::UploadAtlas();
+    uint32_t after = Textures::Version(first.texture);
+    EXPECT_GT(after, before);
+    Fonts::UploadAtlas();
+    EXPECT_EQ(Textures::Version(first.texture), after) << "only changed pages";
+    // The glyph's pixels landed where its texture coordinates say.
+    EXPECT_GT(
+        test::Alpha(first.texture, {first.uv.x + first.uv.width * 0.05f, first.uv.y + first.uv.height * 0.05f}) +
+            test::Alpha(first.texture, {first.uv.x + first.uv.width * 0.5f, first.uv.y + first.uv.height * 0.95f}),
+        0);
 }
 
 }  // namespace
