@@ -157,3 +157,53 @@ TEST_F(Selection, HandlerExceptionsAreLoggedAndEndOnlyThatCall) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace eng;
+
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler,
+                 public IDragHandler {
+public:
+    std::string log;
+    void OnPointerDown(const PointerEvent&) override { log += "down "; }
+    void OnPointerUp(const PointerEvent&) override { log += "up "; }
+    void OnPointerClick(const PointerEvent&) override { log += "click "; }
+    void OnPointerEnter(const PointerEvent&) override { log += "enter "; }
+    void OnPointerExit(const PointerEvent&) override { log += "exit "; }
+    void OnBeginDrag(const PointerEvent&) override { log += "begin "; }
+    void OnDrag(const PointerEvent&) override { log += "drag "; }
+    void OnEndDrag(const PointerEvent&) override { log += "end "; }
+};
+
+class PointerEvents : public test::UiFixture {};
+
+TEST_F(PointerEvents, DispatchToTheNearestHandlerAbove) {
+    Object& canvas = MakeCanvas("canvas");
+    Object& area = MakeBox(canvas, "area", {200, 200});
+    Recorder& r = area.Add<Recorder>();
+    MakeBox(area, "child", {50, 50});  // hits on the child reach the area's handlers
+
+    Tap({270, 480});
+    EXPECT_EQ(r.log, "enter down up click exit ");
+
+    r.log.clear();
+    Input::HostPointer(true, {270, 480});
+    Frame();
+    Input::HostPointer(true, {272, 481});  // within the drag threshold
+    Frame();
+    Input::HostPointer(true, {330, 480});
+    Frame();
+    Input::HostPointer(true, {500, 480});  // off the area
+    Frame();
+    Input::HostPointer(false, {500, 480});
+    Frame();
+    EXPECT_EQ(r.log, "enter down begin drag exit drag up end ") << "no click when lifted elsewhere";
+}
+
+}  // namespace

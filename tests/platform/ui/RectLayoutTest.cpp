@@ -1,3 +1,4 @@
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
@@ -115,6 +116,34 @@ TEST_F(RectLayout, GroupsPlaceChildrenInOrder) {
     ExpectRect(Screen(*cells[0]), {160, 190, 100, 100}, "grid top left");
     ExpectRect(Screen(*cells[1]), {280, 190, 100, 100}, "grid top right");
     ExpectRect(Screen(*cells[2]), {160, 70, 100, 100}, "grid second row");
+}
+
+TEST_F(RectLayout, FittersGrowWithTheirContent) {
+    Object& canvas = MakeCanvas("canvas");
+    Object& label = Object::Create("label", &canvas);
+    label.Add<RectTransform>().Place({0.5f, 0.5f}, {200, 10});
+    Text& text = label.Add<Text>();
+    text.m_text = "a few words that wrap onto lines";
+    auto& fitter = label.Add<ContentSizeFitter>();
+    UiSystem::Get().Refresh();
+    Rect wrapped = Screen(label);
+    EXPECT_EQ(wrapped.width, 200);
+    EXPECT_GT(wrapped.height, text.m_fontSize * 2) << "grown down to hold every line";
+
+    fitter.m_fitWidth = true;
+    UiSystem::Get().Refresh();
+    Rect wide = Screen(label);
+    EXPECT_GT(wide.width, 200);
+    EXPECT_LT(wide.height, text.m_fontSize * 2) << "one line";
+
+    // A column that fits its children.
+    Object& column = MakeBox(canvas, "column", {100, 10});
+    column.Add<VerticalLayoutGroup>().m_spacing = 5;
+    column.Add<ContentSizeFitter>();
+    MakeBox(column, "a", {50, 40});
+    MakeBox(column, "b", {50, 60});
+    UiSystem::Get().Refresh();
+    EXPECT_EQ(Screen(column).height, 105);
 }
 
 }  // namespace

@@ -17,7 +17,12 @@ bool TakesPartInLayout(const Object& object) {
 
 Vec2 PreferredSize(Object& object) {
     auto* rt = object.Get<RectTransform>();
-    Vec2 size = rt ? Vec2(rt->LocalRect().width, rt->LocalRect().height) : Vec2(0);
+    Vec2 size(0);
+    if (rt) {
+        // On an axis where the anchors meet, the size is authored; on a stretched one, the last laid out.
+        size.x = rt->m_anchorMin.x == rt->m_anchorMax.x ? rt->m_sizeDelta.x : rt->LocalRect().width;
+        size.y = rt->m_anchorMin.y == rt->m_anchorMax.y ? rt->m_sizeDelta.y : rt->LocalRect().height;
+    }
     if (auto* group = object.Get<LayoutGroup>(); group && group->Enabled()) {
         size = group->Preferred();
     } else if (auto* text = object.Get<Text>(); text && text->Enabled()) {
@@ -174,8 +179,15 @@ void GridLayoutGroup::Arrange(const Rect& rect) {
 
 // ---- Fitter --------------------------------------------------------------------------------------------
 
-void ContentSizeFitter::Fit(RectTransform& rect) {
+void ContentSizeFitter::Fit(RectTransform& rect, const Rect& parent) {
     Vec2 preferred = PreferredSize(Owner());
+    auto* text = Get<Text>();
+    if (text && text->Enabled() && !Get<LayoutGroup>()) {
+        // A label grows to its unbroken width, or wraps at the width it has and grows downwards.
+        Vec2 unbroken = text->PreferredSize();
+        float width = m_fitWidth ? unbroken.x : rect.RectInParent(parent).width;
+        preferred = {width, text->m_wrap && !m_fitWidth ? text->PreferredSize(width).y : unbroken.y};
+    }
     if (m_fitWidth) rect.m_sizeDelta.x = preferred.x;
     if (m_fitHeight) rect.m_sizeDelta.y = preferred.y;
 }

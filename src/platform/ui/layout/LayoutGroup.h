@@ -89,8 +89,9 @@ public:
     bool m_fitWidth = false;
     bool m_fitHeight = true;
 
-    /// Sets the element's size delta from its preferred size (its anchors should meet on a fitted axis).
-    void Fit(RectTransform& rect);
+    /// Sets the element's size delta from its preferred size in a parent's rectangle (its anchors should
+    /// meet on a fitted axis).
+    void Fit(RectTransform& rect, const Rect& parent);
 };
 
 }  // namespace eng
