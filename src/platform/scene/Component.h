@@ -57,6 +57,7 @@ public:
     virtual void OnTriggerStay(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnCollisionStay(const Collision& collision) {}  ///< each physics step while they touch
     virtual void OnCollisionExit(const Collision& collision) {}
 
 private:

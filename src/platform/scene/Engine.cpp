@@ -25,6 +25,7 @@ struct TimeState {
     float maxDelta = 0.1f;
     double gameTime = 0;
     double stepTime = 0;
+    float stepFraction = 0;
     double unscaledTime = 0;
     double clockStart = 0;
     int64_t frameCount = 0;
@@ -67,6 +68,7 @@ float Time::MaxDelta() { return g_time.maxDelta; }
 void Time::SetMaxDelta(float seconds) { g_time.maxDelta = seconds; }
 double Time::GameTime() { return g_time.gameTime; }
 double Time::StepTime() { return g_time.stepTime; }
+float Time::StepFraction() { return g_time.stepFraction; }
 double Time::UnscaledTime() { return g_time.unscaledTime; }
 double Time::RealTime() { return Clock::Current().MonotonicSeconds() - g_time.clockStart; }
 int64_t Time::FrameCount() { return g_time.frameCount; }
@@ -437,6 +439,7 @@ void Engine::RunSteps() {
         ++steps;
     }
     if (steps == m_options.maxStepsPerFrame) m_stepAccumulator = 0;
+    g_time.stepFraction = float(std::clamp(m_stepAccumulator / g_time.fixedDelta, 0.0, 1.0));
 }
 
 void Engine::Frame() {

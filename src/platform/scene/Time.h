@@ -16,8 +16,11 @@ public:
     static void SetFixedDelta(float seconds);
     static float MaxDelta();  ///< the cap on a frame's real seconds
     static void SetMaxDelta(float seconds);
-    static double GameTime();      ///< scaled seconds since the engine started
-    static double StepTime();      ///< game time at the current or last physics step
+    static double GameTime();  ///< scaled seconds since the engine started
+    static double StepTime();  ///< game time at the current or last physics step
+    /// How far this frame's game time has run past the last physics step, in steps (0 to 1): the weight
+    /// of the newest step when drawing poses interpolated between the last two.
+    static float StepFraction();
     static double UnscaledTime();  ///< real seconds of all frames so far
     static double RealTime();      ///< real seconds since the engine started, read from the clock now
     static int64_t FrameCount();
