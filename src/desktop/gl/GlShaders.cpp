@@ -127,6 +127,10 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCamera - vWorld);
+#ifdef WATER
+    // Far away the waves are smaller than a pixel; calm them there rather than let their highlights shimmer.
+    n = normalize(mix(n, vec3(0.0, 1.0, 0.0), smoothstep(12.0, 45.0, length(vWorld - uCamera))));
+#endif
     vec4 base = uColor * vColor;
 #ifdef WATER
     float crest = clamp(0.5 + 0.35 * (vUv.x + vUv.y), 0.0, 1.0);
