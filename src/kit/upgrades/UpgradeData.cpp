@@ -1,0 +1,93 @@
+#include "kit/upgrades/UpgradeData.h"
+
+#include "platform/math/Math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kit {
+
+namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+
+// Truncates toward zero like a plain conversion, but a value past the 64-bit range (or not a number) holds at
+// the end of the range: a wrapped cost would be negative and pay the buyer.
+int64_t SaturatingCost(float v) {
+    if (std::isnan(v)) return kMax;
+    if (v >= 9.223372e18f) return kMax;
+    if (v <= -9.223372e18f) return kMin;
+    return int64_t(v);
+}
+
+int64_t SaturatingLinear(int64_t initial, int64_t step, int64_t level) {
+    int64_t product = 0, sum = 0;
+    if (__builtin_mul_overflow(step, level, &product)) return (step < 0) != (level < 0) ? kMin : kMax;
+    if (__builtin_add_overflow(initial, product, &sum)) return product < 0 ? kMin : kMax;
+    return sum;
+}
+
+float Entry(const std::vector<float>& table, int level) {
+    return table[size_t(std::clamp(level, 0, int(table.size()) - 1))];
+}
+
+float Power(float base, int level) { return std::pow(base, float(level)); }
+
+}  // namespace
+
+UpgradeData UpgradeData::FromSettings(const settings::UpgradeSettings& s) {
+    UpgradeData d;
+    if (s.value) {
+        d.m_value = {s.value->exponential, s.value->quadratic, s.value->initialValue, s.value->increaseValue, {}};
+    }
+    if (const auto& c = s.cost) {
+        d.m_cost.exponential = c->exponential;
+        d.m_cost.quadratic = c->quadratic;
+        d.m_cost.initialValue = c->initialValue;
+        d.m_cost.increaseValue = c->increaseValue;
+        d.m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer = c->numberOfUpgradesUnaffordableBeforeFreeOffer;
+        d.m_cost.videoRewardAdLocation = c->videoRewardAdLocation;
+        d.m_cost.gamesPlayedThisBootBeforeAdsOffered = c->gamesPlayedThisBootBeforeAdsOffered;
+        d.m_cost.adPersistsWhenIgnored = c->adPersistsWhenIgnored;
+        d.m_cost.attemptsWhilstAvailableBeforeUpgradeHint = c->attemptsWhilstAvailableBeforeUpgradeHint;
+        d.m_cost.forceUpgradeOnHint = c->forceUpgradeOnHint;
+        d.m_cost.freeUpgradeAfterUpgradingChance = c->freeUpgradeAfterUpgradingChance;
+    }
+    if (s.levelCapSettings) {
+        d.m_levelCap = {s.levelCapSettings->isCapped, s.levelCapSettings->cappedInternal, s.levelCapSettings->maxLevel};
+    }
+    if (const auto& decay = s.decaySettings) {
+        d.m_decayData = UpgradeDecayData{decay->minValue, decay->maxValue, decay->enabled, decay->decay};
+    }
+    d.m_name = s.upgradeName;
+    d.m_costFormat = s.costFormat;
+    d.m_benefitFormat = s.benefitFormat;
+    d.m_order = s.order;
+    d.m_freeUpgradeAfterUpgrading = s.freeUpgradeAfterUpgrading;
+    return d;
+}
+
+int64_t UpgradeData::GetCost(int level) const {
+    const UpgradeCost& c = m_cost;
+    if (!c.manualEntry.empty()) return SaturatingCost(Entry(c.manualEntry, level));
+    if (c.exponential) return SaturatingCost(float(c.initialValue) * Power(c.increaseValue, level));
+    if (c.quadratic) return SaturatingCost(float(c.initialValue) + float(int64_t(level) * level) * c.increaseValue);
+    return SaturatingLinear(c.initialValue, int64_t(eng::RoundHalfEven(c.increaseValue)), level);
+}
+
+float UpgradeData::GetValue(int level, bool capped) const {
+    if (capped && m_levelCap.isCapped && m_levelCap.cappedInternal) level = std::min(level, m_levelCap.maxLevel);
+    const UpgradeValue& v = m_value;
+    if (!v.manualEntry.empty()) return Entry(v.manualEntry, level);
+    if (v.exponential) return v.initialValue * Power(v.increaseValue, level);
+    if (v.quadratic) return v.initialValue + float(int64_t(level) * level) * v.increaseValue;
+    return v.initialValue + v.increaseValue * float(level);
+}
+
+bool UpgradeData::IsAtLevelCap(int level) const {
+    return m_levelCap.isCapped && level >= m_levelCap.maxLevel && !m_levelCap.cappedInternal;
+}
+
+}  // namespace kit
