@@ -81,16 +81,16 @@ public:
                                   ColourCallback valueChangedCallback, Easing ease = {},
                                   Callback finishedCallback = nullptr, bool clamp = true, bool unscaledTime = false);
 
-    // Colour targets: anything with Color() and SetColor(eng::Color) (images, texts, sprites, materials) or, for
-    // the alpha of a group, Alpha() and SetAlpha(float). The colour of the alpha tweens is read when the factory
-    // is called; each step writes the target first and then reports.
+    // Colour targets: UI graphics, renderers (their own colour) and anything with a `m_color` or `color` field
+    // or Color()/SetColor(); for the alpha of a group, `m_alpha`. The colour of the alpha tweens is read when
+    // the factory is called; each step writes the whole colour to the target first and then reports.
     template <class T>
     static eng::Routine LerpTargetColour(eng::Ref<T> target, eng::Color startColour, eng::Color endColour,
                                          float duration, Easing ease = {}, ColourCallback onValueChanged = nullptr,
                                          Callback finishedCallback = nullptr, bool clamp = true,
                                          bool unscaledTime = false) {
         ColourCallback write = [target, onValueChanged](eng::Color c) {
-            target->SetColor(c);
+            WriteColour(*target, c);
             if (onValueChanged) onValueChanged(c);
         };
         return LerpColour(startColour, endColour, duration, std::move(write), std::move(ease),
@@ -101,24 +101,43 @@ public:
                                         Easing ease = {}, FloatCallback onValueChanged = nullptr,
                                         Callback finishedCallback = nullptr, bool clamp = true,
                                         bool unscaledTime = false) {
-        if constexpr (requires(T& t) { t.SetAlpha(0.0f); }) {
+        if constexpr (requires(T& t) { t.m_alpha = 0.0f; }) {
             FloatCallback write = [target, onValueChanged](float a) {
-                target->SetAlpha(a);
+                target->m_alpha = a;
                 if (onValueChanged) onValueChanged(a);
             };
             return LerpFloat(startAlpha, endAlpha, duration, std::move(write), std::move(finishedCallback),
                              std::move(ease), clamp, unscaledTime);
         } else {
             ColourCallback write = [target, onValueChanged](eng::Color c) {
-                target->SetColor(c);
+                WriteColour(*target, c);
                 if (onValueChanged) onValueChanged(c.a);
             };
-            return LerpAlpha(target->Color(), startAlpha, endAlpha, duration, std::move(write), std::move(ease),
+            return LerpAlpha(ReadColour(*target), startAlpha, endAlpha, duration, std::move(write), std::move(ease),
                              std::move(finishedCallback), clamp, unscaledTime);
         }
     }
 
 private:
+    template <class T>
+    static eng::Color ReadColour(const T& t) {
+        if constexpr (requires { t.m_color; })
+            return t.m_color;
+        else if constexpr (requires { t.color; })
+            return t.color;
+        else
+            return t.Color();
+    }
+    template <class T>
+    static void WriteColour(T& t, eng::Color c) {
+        if constexpr (requires { t.m_color = c; })
+            t.m_color = c;
+        else if constexpr (requires { t.color = c; })
+            t.color = c;
+        else
+            t.SetColor(c);
+    }
+
     static eng::Routine MoveToInternal(Transform transform, eng::Vec3 origin, eng::Vec3 target, float duration,
                                        VxEase::EaseFunction function, VectorCallback onValueChanged,
                                        Callback finishedCallback, bool clamp, bool unscaledTime, bool isLocal);

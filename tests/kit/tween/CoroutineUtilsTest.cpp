@@ -129,16 +129,14 @@ TEST_F(Tweens, WaitsCountFramesAndFollowTheirClock) {
 
 TEST_F(Tweens, AlphaOfATargetKeepsTheColourReadAtTheStart) {
     struct Graphic : Component {
-        Color colour{1, 0, 0, 1};
-        Color Color() const { return colour; }
-        void SetColor(eng::Color c) { colour = c; }
+        Color m_color{1, 0, 0, 1};
     };
     Graphic& g = target->Add<Graphic>();
     Routine r = CoroutineUtils::LerpTargetAlpha(Ref<Graphic>(g), 1, 0, 1, VxEase::Type::LINEAR);
-    g.colour = {0, 1, 0, 1};
+    g.m_color = {0, 1, 0, 1};
     runner->StartRoutine(std::move(r));
     RunFor(2);
-    EXPECT_EQ(g.colour, (Color{1, 0, 0, 0}));
+    EXPECT_EQ(g.m_color, (Color{1, 0, 0, 0}));
 }
 
 }  // namespace
