@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/app/DriverProbe.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Time.h"
@@ -68,6 +69,14 @@ UiSystem& UiSystem::Get() {
     if (auto* ui = engine.GetSystem<UiSystem>()) return *ui;
     UiSystem& ui = engine.AddSystem<UiSystem>();
     ui.JoinRenderSystem();
+    // What a player could read and press, for whoever plays the game from outside.
+    auto list = [](std::vector<std::string> items) {
+        List out;
+        for (auto& item : items) out.emplace_back(std::move(item));
+        return Value(std::move(out));
+    };
+    DriverProbe::SetField("texts", [list] { return list(UiSystem::Get().VisibleTexts()); });
+    DriverProbe::SetField("controls", [list] { return list(UiSystem::Get().PressableControls()); });
     return ui;
 }
 
@@ -327,18 +336,6 @@ void UiSystem::UpdateHover(Object* hit, const PointerEvent& event) {
 }
 
 // ---- Drawing -------------------------------------------------------------------------------------------
-
-const DrawList2D& UiSystem::DrawList() {
-    if (m_drawnFrame != Time::FrameCount()) BuildDrawList();
-    return m_drawList;
-}
-
-void UiSystem::BuildDrawList() {
-    Rebuild();
-    m_drawList.Clear();
-    Draw(m_drawList);
-    m_drawnFrame = Time::FrameCount();
-}
 
 void UiSystem::Draw(DrawList2D& list) {
     for (const Element* e : m_order) {

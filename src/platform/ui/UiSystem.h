@@ -28,8 +28,6 @@ public:
     void OnTeardown() override;
     void FillOverlay(DrawList2D& list) override;
 
-    /// This frame's UI triangles (built on first request in a frame, or in the draw phase).
-    const DrawList2D& DrawList();
     /// Lays out again now, after changes made outside the frame.
     void Refresh();
 
@@ -85,7 +83,6 @@ private:
     void Move(Vec2 position);
     void Release(Vec2 position);
     void UpdateHover(Object* hit, const PointerEvent& event);
-    void BuildDrawList();
     void Draw(DrawList2D& list);
     void JoinRenderSystem();
     bool Reaches(const Selectable& control, Vec2 point) const;
@@ -94,9 +91,7 @@ private:
     std::vector<Layer> m_layers;
     std::vector<const Element*> m_order;  // every element in drawing order, after Rebuild
     std::vector<Selectable*> m_controls;  // every laid-out control, topmost first
-    DrawList2D m_drawList;
     UiMesh m_mesh;
-    int64_t m_drawnFrame = -1;
     int64_t m_laidOutFrame = -1;
     RenderSystem* m_renderSystem = nullptr;
 

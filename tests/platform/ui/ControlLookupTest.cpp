@@ -1,3 +1,4 @@
+#include "platform/app/DriverProbe.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 
@@ -73,6 +74,10 @@ TEST_F(ControlLookup, ListsPressableControlsAndVisibleTexts) {
     Frame();
     EXPECT_EQ(UiSystem::Get().PressableControls(), std::vector<std::string>{"Settings"});
     EXPECT_EQ(UiSystem::Get().VisibleTexts(), std::vector<std::string>{"Level 3"});
+    // The same lists as the driver's state reads them.
+    Table fields = DriverProbe::ReadFields();
+    EXPECT_EQ(fields["controls"], Value(List{Value("Settings")}));
+    EXPECT_EQ(fields["texts"], Value(List{Value("Level 3")}));
 }
 
 }  // namespace
