@@ -11,6 +11,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/UiSystem.h"
 
 #include <fmt/format.h>
 #include <stb_image_write.h>
@@ -114,7 +115,25 @@ void GameRig::Release() {
 }
 
 std::optional<std::string> GameRig::Tap(const std::string& name) {
-    return "no control named \"" + name + "\" on screen";
+    using State = eng::UiSystem::ControlState;
+    eng::UiSystem::ControlLookup found = eng::UiSystem::Get().FindControl(name);
+    switch (found.state) {
+        case State::Pressable:
+            break;
+        case State::Missing:
+            return "no control named \"" + name + "\" on screen";
+        case State::Hidden:
+            return "\"" + name + "\" is hidden";
+        case State::Disabled:
+            return "\"" + name + "\" is disabled";
+        case State::Covered:
+            return "\"" + name + "\" is covered";
+    }
+    Press({found.point.x, HEIGHT - found.point.y});
+    Frame();
+    Release();
+    Frame();
+    return std::nullopt;
 }
 
 void GameRig::FeedPilot() {
