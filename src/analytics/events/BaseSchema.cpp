@@ -1,29 +1,21 @@
 #include "analytics/events/BaseSchema.h"
 
 #include "analytics/events/SchemaContext.h"
-#include "platform/scene/Clock.h"
+#include "core/utils/TimeUtils.h"
 #include "platform/scene/Statics.h"
 
 #include <fmt/format.h>
 
-#include <ctime>
 #include <random>
 
 namespace analytics {
 
 namespace {
 
-int32_t DeviceUtcOffsetHours() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return int32_t(local.tm_gmtoff / 3600);
-}
-
 SchemaContext DefaultContext() {
     SchemaContext context;
-    context.epochMs = [] { return eng::Clock::Current().EpochMs(); };
-    context.utcOffsetHours = DeviceUtcOffsetHours;
+    context.epochMs = core::TimeUtils::GetEpochTimeMills;
+    context.utcOffsetHours = core::TimeUtils::GetUTCOffsetHours;
     return context;
 }
 

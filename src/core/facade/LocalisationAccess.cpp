@@ -1,0 +1,13 @@
+#include "core/facade/LocalisationAccess.h"
+
+#include "analytics/localisation/TextManager.h"
+
+namespace core {
+
+std::string Zudorova::LocalisationAccess::GetLocalisedString(std::string_view key) const { return m_manager.Get(key); }
+
+void Zudorova::LocalisationAccess::SetCurrentLanguage(const std::string& deviceLanguage) {
+    m_manager.SetCurrentLanguage(deviceLanguage);
+}
+
+}  // namespace core
