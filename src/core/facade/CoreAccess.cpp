@@ -1,5 +1,12 @@
 #include "core/facade/CoreAccess.h"
 
+#include "core/device/DeviceSettingsManager.h"
+#include "core/device/NetworkSettings.h"
+#include "core/device/VxIDFAManager.h"
+#include "core/input/VxInputController.h"
+#include "core/notifications/LocalPushNotificationManager.h"
+#include "core/ui/CoreUI.h"
+
 namespace core {
 
 void InitialiseCoreZudorova(const Zudorova::CoreAccess::Managers& managers) {
@@ -53,6 +60,68 @@ void Zudorova::CoreAccess::DeleteKey(std::string_view key, std::string_view subK
 }
 void Zudorova::CoreAccess::SaveBucketData() {
     if (m_saveDataManager) m_saveDataManager->Save();
+}
+
+std::optional<std::string> Zudorova::CoreAccess::DeviceGetLanguageCode() const {
+    return m_deviceSettingsManager ? m_deviceSettingsManager->Settings().GetLanguageCode() : std::nullopt;
+}
+std::optional<std::string> Zudorova::CoreAccess::DeviceGetRegion() const {
+    return m_deviceSettingsManager ? m_deviceSettingsManager->Settings().GetRegion() : std::nullopt;
+}
+
+void Zudorova::CoreAccess::CreateLocalPushNotification(int64_t inMilliseconds, const std::string& title,
+                                                       const std::string& body, const std::string& cancelKey) {
+    if (m_localPushNotificationManager)
+        m_localPushNotificationManager->Settings().SendLocalPushNotification(inMilliseconds, title, body, cancelKey);
+}
+
+void Zudorova::CoreAccess::ShowPopUpInfo(std::function<void()> closed, const std::optional<std::string>& bodyText) {
+    if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closed), bodyText);
+}
+eng::Canvas* Zudorova::CoreAccess::GetCanvas() const { return m_coreUI ? m_coreUI->GetCanvas() : nullptr; }
+void Zudorova::CoreAccess::SetCanvas(eng::Canvas* canvas) {
+    if (m_coreUI) m_coreUI->SetCanvas(canvas);
+}
+void Zudorova::CoreAccess::SetCanvasDontDestroy() {
+    if (m_coreUI) m_coreUI->SetCanvasDontDestroy();
+}
+
+void Zudorova::CoreAccess::TryShowIDFAPopUp(const std::function<void()>& finished) {
+    if (m_idfaManager) m_idfaManager->TryShowIDFAPopUp(finished);
+}
+void Zudorova::CoreAccess::TryShowIDFASoftPopUp(const std::function<void()>& finished) {
+    if (m_idfaManager) m_idfaManager->TryShowSoftIDFAPopUp(finished);
+}
+void Zudorova::CoreAccess::TryShowIDFAHardPopUp(const std::function<void()>& finished) {
+    if (m_idfaManager) m_idfaManager->TryShowHardIDFAPopUp(finished);
+}
+void Zudorova::CoreAccess::TryShowIDFAUsingTimeBomb(const std::function<void()>& finished) {
+    if (m_idfaManager) m_idfaManager->TryShowUsingTimeDelay(finished);
+}
+bool Zudorova::CoreAccess::IsIDFAHardPopUpAvailable() const {
+    return m_deviceSettingsManager && m_deviceSettingsManager->Settings().IsHardIDFAAvailable();
+}
+bool Zudorova::CoreAccess::IsIDFASoftPopUpAvailable() const {
+    return m_deviceSettingsManager && m_deviceSettingsManager->Settings().IsSoftIDFAAvailable();
+}
+bool Zudorova::CoreAccess::IsIDFAAnswered() const { return m_idfaManager && m_idfaManager->IsIDFAAnswered(); }
+bool Zudorova::CoreAccess::IsIDFARejected() const { return m_idfaManager && m_idfaManager->IsIDFARejected(); }
+
+bool Zudorova::CoreAccess::CheckForConnectionToPlay(std::function<void()> closed) {
+    return !m_networkSettingsManager || m_networkSettingsManager->CheckCanPlay(std::move(closed));
+}
+bool Zudorova::CoreAccess::IsAirplaneMode() const {
+    return m_networkSettingsManager && m_networkSettingsManager->IsInAirplaneMode();
+}
+
+bool Zudorova::CoreAccess::GetMouseButtonDown(int finger) const {
+    return m_inputController && m_inputController->GetMouseButtonDown(finger);
+}
+bool Zudorova::CoreAccess::GetMouseButtonUp(int finger) const {
+    return m_inputController && m_inputController->GetMouseButtonUp(finger);
+}
+bool Zudorova::CoreAccess::GetMouseButton(int finger) const {
+    return m_inputController && m_inputController->GetMouseButton(finger);
 }
 
 }  // namespace core

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
-class Object;
+class Canvas;
 }
 
 namespace core {
@@ -76,6 +77,38 @@ public:
     void SaveBucketData();
 
     UseStatsManager* GetUseStats() const { return m_useStatsManager; }
+
+    // Device facts; absent without device settings or when the device gives none.
+    std::optional<std::string> DeviceGetLanguageCode() const;
+    std::optional<std::string> DeviceGetRegion() const;
+    /// Schedules a local reminder; nothing without the local push manager.
+    void CreateLocalPushNotification(int64_t inMilliseconds, const std::string& title, const std::string& body,
+                                     const std::string& cancelKey);
+    /// The information pop-up; without a body text it keeps its own (no-connection) text.
+    void ShowPopUpInfo(std::function<void()> closed = {}, const std::optional<std::string>& bodyText = {});
+    /// The canvas under which pop-ups are placed; null before the core UI exists.
+    eng::Canvas* GetCanvas() const;
+    void SetCanvas(eng::Canvas* canvas);
+    void SetCanvasDontDestroy();
+
+    // Advertising tracking (inert on this platform: prompts finish at once).
+    void TryShowIDFAPopUp(const std::function<void()>& finished);
+    void TryShowIDFASoftPopUp(const std::function<void()>& finished);
+    void TryShowIDFAHardPopUp(const std::function<void()>& finished);
+    void TryShowIDFAUsingTimeBomb(const std::function<void()>& finished);
+    bool IsIDFAHardPopUpAvailable() const;
+    bool IsIDFASoftPopUpAvailable() const;
+    bool IsIDFAAnswered() const;
+    bool IsIDFARejected() const;
+
+    /// True when play may go on; otherwise the force-connection pop-up shows and `closed` runs when it closes.
+    bool CheckForConnectionToPlay(std::function<void()> closed = {});
+    bool IsAirplaneMode() const;
+
+    /// The input controller's finger queries; false without one.
+    bool GetMouseButtonDown(int finger) const;
+    bool GetMouseButtonUp(int finger) const;
+    bool GetMouseButton(int finger) const;
 
     SaveDataManager* m_saveDataManager;
     UseStatsManager* m_useStatsManager;

@@ -1,0 +1,29 @@
+#include "core/facade/LocalisedText.h"
+
+#include "platform/scene/Statics.h"
+
+namespace core {
+namespace {
+eng::Resettable<LocalisedText::Lookup> s_lookup;
+}
+
+void LocalisedText::SetLookup(Lookup lookup) { *s_lookup = std::move(lookup); }
+
+std::string LocalisedText::Get(const std::string& key) { return *s_lookup ? (*s_lookup)(key) : key; }
+
+std::string LocalisedText::FormatText(std::string text, std::initializer_list<std::string> arguments) {
+    size_t index = 0;
+    for (const std::string& argument : arguments) {
+        std::string placeholder = "{" + std::to_string(index++) + "}";
+        for (size_t at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + argument.size()))
+            text.replace(at, placeholder.size(), argument);
+    }
+    return text;
+}
+
+std::string LocalisedText::Format(const std::string& key, std::initializer_list<std::string> arguments) {
+    return FormatText(Get(key), arguments);
+}
+
+}  // namespace core
