@@ -95,14 +95,21 @@ void UiSystem::OnTeardown() {
 
 // ---- EventSystem ---------------------------------------------------------------------------------------
 
-Selectable* EventSystem::Selected() { return Engine::Exists() ? UiSystem::Get().Selected() : nullptr; }
+// The front answers from the engine's UI when there is one, and never makes one (it is asked at teardown).
+static UiSystem* Running() { return Engine::Exists() ? Engine::Get().GetSystem<UiSystem>() : nullptr; }
+
+Selectable* EventSystem::Selected() {
+    UiSystem* ui = Running();
+    return ui ? ui->Selected() : nullptr;
+}
 void EventSystem::SetSelected(Selectable* s) {
-    if (Engine::Exists()) UiSystem::Get().SetSelected(s);
+    if (UiSystem* ui = Running()) ui->SetSelected(s);
 }
-bool EventSystem::IsPointerOverUI() {
-    return Engine::Exists() && UiSystem::Get().HitTest(Input::GetPointer().position) != nullptr;
+bool EventSystem::IsPointerOverUI() { return HitTest(Input::GetPointer().position) != nullptr; }
+Graphic* EventSystem::HitTest(Vec2 screen) {
+    UiSystem* ui = Running();
+    return ui ? ui->HitTest(screen) : nullptr;
 }
-Graphic* EventSystem::HitTest(Vec2 screen) { return Engine::Exists() ? UiSystem::Get().HitTest(screen) : nullptr; }
 
 // ---- Layout --------------------------------------------------------------------------------------------
 
@@ -261,6 +268,8 @@ void UiSystem::DispatchPointer() {
         return;
     }
     if (p.released && m_pressActive) Release(p.position);
+    // The finger was forgotten (an advert took the screen): the press ends without a tap.
+    if (!p.down && !p.released && m_pressActive) Cancel();
     if (p.pressed) Press(p.pressPosition);
     if (p.down && m_pressActive && p.position != m_lastPosition) Move(p.position);
 }
@@ -299,11 +308,13 @@ void UiSystem::Move(Vec2 position) {
     if (m_dragging && m_dragTarget) Safely(*target, "OnDrag", [&] { drag->OnDrag(event); });
 }
 
-void UiSystem::Release(Vec2 position) {
+void UiSystem::Cancel() { Release(m_lastPosition, false); }
+
+void UiSystem::Release(Vec2 position, bool mayClick) {
     if (position != m_lastPosition) Move(position);
     PointerEvent event{position, m_pressPosition, Vec2(0), m_pressObject.Get()};
     m_pressActive = false;
-    Object* hit = HitObject(position);
+    Object* hit = mayClick ? HitObject(position) : nullptr;
     if (auto* up = dynamic_cast<IPointerUpHandler*>(m_pressTarget.Get()))
         Safely(*m_pressTarget, "OnPointerUp", [&] { up->OnPointerUp(event); });
     Component* click = m_clickTarget.Get();

@@ -81,7 +81,8 @@ private:
     void DispatchPointer();
     void Press(Vec2 position);
     void Move(Vec2 position);
-    void Release(Vec2 position);
+    void Release(Vec2 position, bool mayClick = true);
+    void Cancel();
     void UpdateHover(Object* hit, const PointerEvent& event);
     void Draw(DrawList2D& list);
     void JoinRenderSystem();

@@ -1,3 +1,4 @@
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
@@ -204,6 +205,44 @@ TEST_F(PointerEvents, DispatchToTheNearestHandlerAbove) {
     Input::HostPointer(false, {500, 480});
     Frame();
     EXPECT_EQ(r.log, "enter down begin drag exit drag up end ") << "no click when lifted elsewhere";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+class Masks : public test::UiFixture {};
+
+TEST_F(Masks, ClipDrawingAndTouchesToTheMaskedRectangle) {
+    Engine::Get().AddSystem<RenderSystem>();
+    Object& canvas = MakeCanvas("canvas");
+    Object& window = MakeBox(canvas, "window", {100, 100});
+    window.Get<Image>()->m_raycastTarget = false;
+    window.Add<RectMask>();
+    MakeBox(window, "content", {300, 40});
+    Frame();
+    EXPECT_EQ(HitName({300, 480}), "content");
+    EXPECT_EQ(HitName({350, 480}), "") << "outside the mask";
+    const DrawList2D& list = *RenderSystem::Get()->LastFrame().overlay;
+    ASSERT_EQ(list.commands.size(), 1u) << "the window and its content under one clip";
+    EXPECT_EQ(list.commands[0].clip, (Rect{220, 430, 100, 100}));
+}
+
+TEST_F(Selection, AForgottenFingerEndsThePressWithoutATap) {
+    Object& canvas = MakeCanvas("canvas");
+    Button& button = MakeButton(canvas, "Collect", {100, 100});
+    int clicks = 0;
+    button.m_onClick.Add(&clicks, [&] { ++clicks; });
+    Input::HostPointer(true, {270, 480});
+    Frame();
+    EXPECT_TRUE(button.IsPressed());
+    Input::ResetInputState();
+    Frame();
+    EXPECT_FALSE(button.IsPressed());
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1) << "the next tap is an ordinary one";
 }
 
 }  // namespace
