@@ -3,6 +3,7 @@
 
 #include "app/GameContent.h"
 #include "app/TrialScene.h"
+#include "desktop/audio/SdlAudioOutput.h"
 #include "desktop/device/XdgOpen.h"
 #include "desktop/storage/HostFiles.h"
 #include "desktop/storage/XdgFolders.h"
@@ -45,7 +46,7 @@ int main() {
         desktop::Window window;
         eng::Engine::Start();
         eng::Application::SetBackend(std::make_unique<desktop::XdgOpen>());
-        desktop::AddEngineSystems(std::make_unique<eng::NullBackend>());
+        desktop::AddEngineSystems(std::make_unique<eng::NullBackend>(), desktop::OpenSdlAudio());
         app::RegisterGameContent();
         eng::Scenes::Load(app::FirstScene(), eng::LoadMode::Single);
         RunFrames(window);

@@ -65,7 +65,7 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
 
     eng::Engine::Start();
     eng::Input::HostScreen({WIDTH, HEIGHT}, 160, {0, 0, WIDTH, HEIGHT});
-    desktop::AddEngineSystems(std::make_unique<eng::NullBackend>());
+    desktop::AddEngineSystems(std::make_unique<eng::NullBackend>(), nullptr);
     if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(false);
     if (m_options.registerContent) {
         m_options.registerContent();

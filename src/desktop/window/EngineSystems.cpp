@@ -1,12 +1,14 @@
 #include "desktop/window/EngineSystems.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 
 namespace desktop {
 
-void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend) {
+void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend, std::unique_ptr<eng::AudioOutput> audio) {
     eng::Engine& engine = eng::Engine::Get();
+    engine.AddSystem<eng::AudioSystem>(std::move(audio));
     engine.AddSystem<eng::RenderSystem>(std::move(backend));
     // The UI applies the host's pointer reports first in the input phase, hands them to the controls, and
     // draws as the render system's overlay.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/render/RenderBackend.h"
 
 #include <memory>
@@ -7,7 +8,8 @@
 namespace desktop {
 
 /// Adds the engine's modules to a started engine in the order they take part in a frame, with the given
-/// drawing backend. The game and the test rig start the same engine through this.
-void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend);
+/// drawing backend and sound device (null for silence). The game and the test rig start the same engine
+/// through this.
+void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend, std::unique_ptr<eng::AudioOutput> audio);
 
 }  // namespace desktop
