@@ -105,8 +105,9 @@ struct GlBackend::Impl {
     int shadowResolution = 1024;
     Stats stats;
 
-    // Surface programs by variant: shading (lit, unlit, water) x shadows (none, map, blobs).
-    Program surface[3][3];
+    // Surface programs by variant: shading (lit, unlit, water) x textured x shadows (none, map, 1 to kMaxBlobs
+    // blobs), made when first needed.
+    Program surface[3][2][2 + kMaxBlobs];
     Program depth, sky, effect, overlay;
     GLuint instanceBuffer = 0, effectVao = 0, effectVertices = 0, effectIndices = 0;
     GLuint overlayVao = 0, overlayVertices = 0, overlayIndices = 0, skyVao = 0;
@@ -118,15 +119,17 @@ struct GlBackend::Impl {
     std::vector<GpuInstance> instances;
     int64_t frames = 0;
 
-    Program& Surface(eng::Shading shading, int shadowMode) {
+    // shadowMode: 0 none, 1 the shadow map, 1 + n for n blobs.
+    Program& Surface(eng::Shading shading, bool textured, int shadowMode) {
         int s = shading == eng::Shading::Unlit ? 1 : shading == eng::Shading::Water ? 2 : 0;
-        Program& p = surface[s][shadowMode];
+        Program& p = surface[s][textured][shadowMode];
         if (!p.id) {
             std::string defines;
             if (s == 1) defines += "#define UNLIT\n";
             if (s == 2) defines += "#define WATER\n";
+            if (textured) defines += "#define TEXTURED\n";
             if (shadowMode == 1) defines += "#define SHADOW_MAP\n";
-            if (shadowMode == 2) defines += "#define BLOBS\n";
+            if (shadowMode > 1) defines += "#define BLOBS " + std::to_string(shadowMode - 1) + "\n";
             p.id = gl_shaders::Build(gl_shaders::kSurfaceVertex, gl_shaders::kSurfaceFragment, defines);
         }
         return p;
@@ -312,7 +315,7 @@ struct GlBackend::Impl {
         for (size_t i = 0; i < batches.size(); ++i) {
             const eng::DrawBatch& b = batches[i];
             const eng::Material& m = *b.material;
-            Program& p = Surface(m.shading, shadowMode);
+            Program& p = Surface(m.shading, m.texture != 0, shadowMode);
             if (&p != current) {
                 current = &p;
                 glUseProgram(p.id);
@@ -330,18 +333,16 @@ struct GlBackend::Impl {
                 p.Set("uShadowStrength", s.shadowStrength);
                 p.Set("uTexture", 0);
                 p.Set("uShadowMap", 1);
-                if (shadowMode == 2) {
+                if (shadowMode > 1) {
                     Vec4 blobs[kMaxBlobs], shape[kMaxBlobs];
-                    int count = int(std::min(f.blobs.size(), size_t(kMaxBlobs)));
+                    int count = shadowMode - 1;
                     for (int k = 0; k < count; ++k) {
-                        blobs[k] = Vec4(f.blobs[k].position, f.blobs[k].radius);
-                        shape[k] = Vec4(glm::max(f.blobs[k].reach, 0.01f), f.blobs[k].strength, 0, 0);
+                        const eng::BlobData& b = f.blobs[size_t(k)];
+                        blobs[k] = Vec4(b.position, 1 / std::max(b.radius, 0.01f));
+                        shape[k] = Vec4(1 / std::max(b.reach, 0.01f), b.strength, 0, 0);
                     }
-                    p.Set("uBlobCount", count);
-                    if (count) {
-                        glUniform4fv(p.At("uBlobs"), count, glm::value_ptr(blobs[0]));
-                        glUniform4fv(p.At("uBlobShape"), count, glm::value_ptr(shape[0]));
-                    }
+                    glUniform4fv(p.At("uBlobs"), count, glm::value_ptr(blobs[0]));
+                    glUniform4fv(p.At("uBlobShape"), count, glm::value_ptr(shape[0]));
                 }
             }
             p.Set("uColor", m.color);
@@ -483,9 +484,10 @@ GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
 }
 
 GlBackend::~GlBackend() {
-    for (auto& row : m->surface)
-        for (Program& p : row)
-            if (p.id) glDeleteProgram(p.id);
+    for (auto& shading : m->surface)
+        for (auto& texturing : shading)
+            for (Program& p : texturing)
+                if (p.id) glDeleteProgram(p.id);
     for (Program* p : {&m->depth, &m->sky, &m->effect, &m->overlay}) glDeleteProgram(p->id);
     for (auto& [id, g] : m->meshes) {
         glDeleteVertexArrays(1, &g.vao);
@@ -528,7 +530,7 @@ void GlBackend::Render(const eng::RenderFrame& f) {
 
     bool shadowMap = !f.shadowCasters.empty() && f.settings.pipeline == eng::RenderPipeline::High &&
                      f.settings.shadows && f.sun.present && f.sun.shadows;
-    int shadowMode = shadowMap ? 1 : !f.blobs.empty() ? 2 : 0;
+    int shadowMode = shadowMap ? 1 : f.blobs.empty() ? 0 : 1 + int(std::min(f.blobs.size(), size_t(kMaxBlobs)));
     Mat4 lightViewProjection(1);
     if (shadowMap) {
         lightViewProjection = m->LightViewProjection(f);

@@ -23,8 +23,12 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uTime;
 uniform float uWaveScale;
+uniform vec3 uCamera;
+uniform vec2 uFogRange;
 
 out vec3 vWorld;
+out float vFog;
+out float vDistance;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -52,6 +56,9 @@ void main() {
 #endif
     vWorld = world;
     vNormal = normal;
+    // Fog and distance change slowly across a triangle; per vertex they cost the rasteriser nothing per pixel.
+    vDistance = length(world - uCamera);
+    vFog = uFogRange.y > uFogRange.x ? clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
     vColor = aColor * iColor;
 #ifdef SHADOW_MAP
     vShadow = uLightViewProjection * vec4(world + normalize(normal) * 0.04, 1.0);
@@ -68,6 +75,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vFog;
+in float vDistance;
 #ifdef SHADOW_MAP
 in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
@@ -87,13 +96,11 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uSkyHorizon;
 uniform vec4 uFogColor;
-uniform vec2 uFogRange;
 uniform float uShadowStrength;
 uniform float uReceiveShadows;
 #ifdef BLOBS
-uniform int uBlobCount;
-uniform vec4 uBlobs[8];
-uniform vec4 uBlobShape[8];
+uniform vec4 uBlobs[BLOBS];      // centre, 1 / radius
+uniform vec4 uBlobShape[BLOBS];  // 1 / reach, strength
 #endif
 
 out vec4 outColor;
@@ -108,16 +115,17 @@ float Shadow() {
 }
 
 // A soft dark disc under each blob's centre that fades with the drop below it; it dims ambient light too,
-// since it stands for the light that the object blocks from the whole sky.
+// since it stands for the light that the object blocks from the whole sky. The count is compiled in, so the
+// loop unrolls; the shapes arrive as reciprocals, so no pixel divides or takes a root.
 float Blobs() {
     float shade = 1.0;
 #ifdef BLOBS
-    for (int i = 0; i < uBlobCount; ++i) {
+    for (int i = 0; i < BLOBS; ++i) {
         vec3 d = uBlobs[i].xyz - vWorld;
-        if (d.y < 0.0) continue;
-        float across = length(d.xz) / uBlobs[i].w;
-        float fade = 1.0 - clamp(d.y / uBlobShape[i].x, 0.0, 1.0);
-        shade = min(shade, 1.0 - uBlobShape[i].y * fade * (1.0 - smoothstep(0.2, 1.0, across)));
+        vec2 across = d.xz * uBlobs[i].w;
+        float inside = clamp(1.0 - dot(across, across), 0.0, 1.0);
+        float fade = clamp(1.0 - d.y * uBlobShape[i].x, 0.0, 1.0) * step(0.0, d.y);
+        shade = min(shade, 1.0 - uBlobShape[i].y * fade * inside * inside);
     }
 #endif
     return mix(1.0, shade, uReceiveShadows);
@@ -129,13 +137,13 @@ void main() {
     vec3 toEye = normalize(uCamera - vWorld);
 #ifdef WATER
     // Far away the waves are smaller than a pixel; calm them there rather than let their highlights shimmer.
-    n = normalize(mix(n, vec3(0.0, 1.0, 0.0), smoothstep(12.0, 45.0, length(vWorld - uCamera))));
+    n = normalize(mix(n, vec3(0.0, 1.0, 0.0), smoothstep(12.0, 45.0, vDistance)));
 #endif
     vec4 base = uColor * vColor;
 #ifdef WATER
     float crest = clamp(0.5 + 0.35 * (vUv.x + vUv.y), 0.0, 1.0);
     base.rgb = mix(base.rgb, uSecondary.rgb, crest * crest);
-#else
+#elif defined(TEXTURED)
     base *= texture(uTexture, vUv);
 #endif
 #ifdef UNLIT
@@ -148,17 +156,15 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(uToSun + toEye);
     float specular = pow(max(dot(n, h), 0.0), mix(6.0, 120.0, uGloss)) * uGloss * 1.2 * lit;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRim;
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * uRim;
     vec3 color = base.rgb * (ambient + uSunColor * diffuse) * Blobs() + uSunColor * specular + uRimColor * rim +
         uEmission;
 #ifdef WATER
-    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
-    color = mix(color, uSkyHorizon, fresnel * 0.6);
+    color = mix(color, uSkyHorizon, edge * edge * edge * edge * 0.6);
 #endif
 #endif
-    float fog = uFogRange.y > uFogRange.x
-        ? clamp((length(vWorld - uCamera) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
-    outColor = vec4(mix(color, uFogColor.rgb, fog), base.a);
+    outColor = vec4(mix(color, uFogColor.rgb, vFog), base.a);
 }
 )";
 
@@ -181,28 +187,28 @@ void main() {}
 
 // The sky: one triangle over the screen at the far plane, coloured by the height of the view ray.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCamera;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
-    vNdc = p;
+    // Rays to the far plane interpolate exactly across the screen; only their length needs a fix per pixel.
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamera;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCamera;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 outColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamera);
-    float up = dir.y;
-    vec3 color = up > 0.0 ? mix(uHorizon, uTop, pow(up, 0.55)) : mix(uHorizon, uBottom, pow(-up, 0.45));
+    float up = normalize(vRay).y;
+    vec3 color = up > 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uBottom, sqrt(-up));
     outColor = vec4(color, 1.0);
 }
 )";

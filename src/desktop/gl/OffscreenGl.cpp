@@ -106,6 +106,11 @@ void OffscreenGl::DrawFrame() {
     if (eng::RenderSystem* system = eng::RenderSystem::Get()) system->DrawNow();
 }
 
+void OffscreenGl::Finish() {
+    MakeCurrent();
+    glFinish();
+}
+
 eng::ImageData OffscreenGl::ReadPixels() {
     MakeCurrent();
     eng::ImageData image;

@@ -24,6 +24,8 @@ public:
     std::unique_ptr<GlBackend> CreateBackend();
     /// Draws a frame of the running engine now through its render system.
     void DrawFrame();
+    /// Waits until the GPU (or the software rasteriser) has finished every frame drawn so far.
+    void Finish();
     /// The framebuffer's pixels, rows from the top.
     eng::ImageData ReadPixels();
     /// The framebuffer as a PNG; false when the file cannot be written.

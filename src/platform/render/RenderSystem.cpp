@@ -162,6 +162,15 @@ void RenderSystem::GatherRenderers(const Camera& camera) {
     }
     std::sort(f.transparent.begin(), f.transparent.end(),
               [](const DrawBatch& a, const DrawBatch& b) { return a.distance > b.distance; });
+    // Near to far, so that the depth test spares the shading of what nearer things cover; on the software
+    // rasteriser the pixels saved are most of the frame's cost.
+    std::sort(f.opaque.begin(), f.opaque.end(),
+              [](const DrawBatch& a, const DrawBatch& b) { return a.distance < b.distance; });
+    Vec3 eye = v.position, forward = v.forward;
+    for (DrawBatch& b : f.opaque)
+        std::sort(b.instances.begin(), b.instances.end(), [eye, forward](const InstanceData& x, const InstanceData& y) {
+            return glm::dot(Vec3(x.localToWorld[3]) - eye, forward) < glm::dot(Vec3(y.localToWorld[3]) - eye, forward);
+        });
 }
 
 }  // namespace eng
