@@ -50,6 +50,11 @@ const std::vector<KindRule>& Rules() {
 constexpr std::string_view kFieldNames[] = {"length",   "height", "thickness", "angle", "force",   "speed",
                                             "globules", "cells",  "percent",   "delay", "stoppers"};
 
+bool IsHazard(Kind kind) {
+    return kind == Kind::Gap || kind == Kind::Barrel || kind == Kind::FallingFloor || kind == Kind::BouncePad ||
+           kind == Kind::Doors;
+}
+
 std::string Fmt(float v) { return fmt::format("{:g}", v); }
 
 }  // namespace
@@ -86,6 +91,7 @@ std::optional<LevelFile> LevelFile::Read(const eng::Value& json, std::string_vie
     const eng::List* pieces = json["pieces"].AsList();
     if (!pieces || pieces->empty()) return fail("pieces", "must be a list of pieces");
     int finishes = 0;
+    bool hazardSinceCheckpoint = false;
     for (size_t i = 0; i < pieces->size(); ++i) {
         const eng::Value& p = (*pieces)[i];
         const std::string where = fmt::format("pieces[{}]", i);
@@ -118,6 +124,12 @@ std::optional<LevelFile> LevelFile::Read(const eng::Value& json, std::string_vie
             if (value < f.min || value > f.max)
                 return fail(fieldWhere, fmt::format("must be between {} and {}", Fmt(f.min), Fmt(f.max)));
             piece.values[size_t(f.field)] = value;
+        }
+        // A death must never cost more than one hazard: the start counts as the first checkpoint.
+        if (piece.kind == Kind::Checkpoint) hazardSinceCheckpoint = false;
+        if (IsHazard(piece.kind)) {
+            if (hazardSinceCheckpoint) return fail(where, "needs a checkpoint between it and the hazard before");
+            hazardSinceCheckpoint = true;
         }
         if (piece.kind == Kind::Finish) {
             ++finishes;
