@@ -25,7 +25,7 @@ constexpr float kMinExtent = 1e-4f;
 void ShapeDeleter::operator()(btCollisionShape* shape) const { delete shape; }
 void ShapeDeleter::operator()(btCompoundShape* shape) const { delete shape; }
 
-bool Bounds::Contains(Vec3 p) const {
+bool ColliderBounds::Contains(Vec3 p) const {
     return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
 }
 
@@ -88,7 +88,7 @@ void Collider::MarkShapeDirty() {
     if (m_body) m_body->m_shapeDirty = true;
 }
 
-Bounds Collider::WorldBounds() const {
+ColliderBounds Collider::WorldBounds() const {
     if (!m_shape || !m_object) {
         Vec3 p = Owner().TransformPoint(m_center);
         return {p, p};

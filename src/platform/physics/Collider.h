@@ -23,7 +23,7 @@ struct ShapeDeleter {
 using ShapePtr = std::unique_ptr<btCollisionShape, ShapeDeleter>;
 
 /// An axis-aligned box in world space.
-struct Bounds {
+struct ColliderBounds {
     Vec3 min{0};
     Vec3 max{0};
     Vec3 Center() const { return (min + max) * 0.5f; }
@@ -52,7 +52,7 @@ public:
     /// The body this collider moves with, or null for a static collider.
     Rigidbody* AttachedRigidbody() const { return m_body; }
     /// The world box around the collider as placed at the last physics update.
-    Bounds WorldBounds() const;
+    ColliderBounds WorldBounds() const;
     /// The point of the collider nearest to `point`; the point itself when it lies inside.
     Vec3 ClosestPoint(Vec3 point) const;
     /// Order of creation among colliders, stable across identical runs.
