@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 
 namespace eng {
 
@@ -40,19 +42,5 @@ public:
 protected:
     void OnCreate() override;
 };
-
-/// Fades, disables or makes click-through a whole branch of UI. Nested groups multiply their alpha and
-/// combine their switches unless one ignores its parents.
-class CanvasGroup : public Component {
-public:
-    // Authored.
-    float m_alpha = 1;
-    bool m_interactable = true;
-    bool m_blocksRaycasts = true;
-    bool m_ignoreParentGroups = false;
-};
-
-/// Clips the graphics below it to its rectangle (the screen-aligned bounds of it when turned).
-class RectMask : public Component {};
 
 }  // namespace eng

@@ -188,7 +188,7 @@ void UiSystem::Visit(Object& object, NodeContext context, bool isRootCanvas) {
         context.tint = Multiply(context.tint, control->CurrentTint());
         float s = control->CurrentScale();
         if (s != 1) context.draw = context.draw * UiMatrix{Vec2(s, 0), Vec2(0, s), Vec2(0)};
-        m_layers[context.layer].controls.push_back(control);
+        m_layers[context.layer].controls.push_back({control, context.tint.a});
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsActiveAndEnabled()) {
         Vec2 c[4] = {context.hit.Apply({context.rect.x, context.rect.y}),
@@ -383,22 +383,27 @@ UiSystem::ControlLookup UiSystem::FindControl(std::string_view name) {
         if (s->Name() == name && !s->IsDestroying()) result = {ControlState::Hidden, s, Vec2(0)};
     if (!result.control) return result;
     std::optional<ControlLookup> firstFailure;
-    for (Selectable* s : m_controls) {
+    Rect screen{0, 0, Input::ScreenSize().x, Input::ScreenSize().y};
+    for (auto [s, alpha] : m_controls) {
         if (s->Name() != name) continue;
-        ControlLookup here{ControlState::Covered, s, Vec2(0)};
+        // A control faded out (a pop-up before its intro) or off the screen is not there for a player.
+        ControlLookup here{alpha < 0.01f ? ControlState::Hidden : ControlState::Covered, s, Vec2(0)};
         auto* rt = s->Get<RectTransform>();
-        if (!s->IsInteractable()) {
-            here.state = ControlState::Disabled;
-        } else if (rt) {
+        if (here.state != ControlState::Hidden && !s->IsInteractable()) here.state = ControlState::Disabled;
+        if (here.state == ControlState::Covered && rt) {
             // The centre first, then points towards the corners, as a finger would try.
             Rect r = rt->LocalRect();
+            bool onScreen = false;
             for (Vec2 f : {Vec2(0.5f), Vec2(0.25f), Vec2(0.75f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.25f)}) {
                 Vec2 point = rt->ScreenMatrix().Apply({r.x + r.width * f.x, r.y + r.height * f.y});
+                if (!screen.Contains(point)) continue;
+                onScreen = true;
                 if (Reaches(*s, point)) {
                     here = {ControlState::Pressable, s, point};
                     break;
                 }
             }
+            if (!onScreen) here.state = ControlState::Hidden;
         }
         if (here.state == ControlState::Pressable) return here;
         if (!firstFailure) firstFailure = here;
@@ -409,7 +414,7 @@ UiSystem::ControlLookup UiSystem::FindControl(std::string_view name) {
 std::vector<std::string> UiSystem::PressableControls() {
     Rebuild();
     std::vector<std::string> names;
-    for (Selectable* s : std::vector<Selectable*>(m_controls)) {
+    for (auto [s, alpha] : std::vector<LaidControl>(m_controls)) {
         if (std::find(names.begin(), names.end(), s->Name()) != names.end()) continue;
         if (FindControl(s->Name()).state == ControlState::Pressable) names.push_back(s->Name());
     }

@@ -69,11 +69,15 @@ private:
         bool blocks = true;
         size_t layer = 0;
     };
+    struct LaidControl {
+        Selectable* control;
+        float alpha;  // of the groups above it
+    };
     struct Layer {
         int sortingOrder;
         size_t sequence;
         std::vector<Element> elements;
-        std::vector<Selectable*> controls;  // in drawing order
+        std::vector<LaidControl> controls;  // in drawing order
     };
 
     void Rebuild();
@@ -91,7 +95,7 @@ private:
 
     std::vector<Layer> m_layers;
     std::vector<const Element*> m_order;  // every element in drawing order, after Rebuild
-    std::vector<Selectable*> m_controls;  // every laid-out control, topmost first
+    std::vector<LaidControl> m_controls;  // every laid-out control, topmost first
     UiMesh m_mesh;
     int64_t m_laidOutFrame = -1;
     RenderSystem* m_renderSystem = nullptr;

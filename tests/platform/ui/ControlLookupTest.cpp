@@ -27,6 +27,9 @@ TEST_F(ControlLookup, PressableOnlyWhenShownEnabledAndUncovered) {
              MakeBox(popup, "blocker", {540, 960});
          },
          State::Covered},
+        {"faded out", [](Object& c, Button&) { c.Add<CanvasGroup>().m_alpha = 0; }, State::Hidden},
+        {"off the screen", [](Object&, Button& b) { b.Get<RectTransform>()->SetAnchoredPosition({0, 900}); },
+         State::Hidden},
         {"partly covered", [](Object& c, Button&) { MakeBox(c, "corner", {60, 60}, {20, 20}); }, State::Pressable},
     };
     for (const Case& c : cases) {
