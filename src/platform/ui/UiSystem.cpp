@@ -187,7 +187,9 @@ void UiSystem::Visit(Object& object, NodeContext context, bool isRootCanvas) {
         control->SetGroupsAllowInteraction(context.interactable);
         context.tint = Multiply(context.tint, control->CurrentTint());
         float s = control->CurrentScale();
-        if (s != 1) context.draw = context.draw * UiMatrix{Vec2(s, 0), Vec2(0, s), Vec2(0)};
+        // About the control's middle, wherever its pivot is, so it sinks in place.
+        Vec2 middle(context.rect.x + context.rect.width * 0.5f, context.rect.y + context.rect.height * 0.5f);
+        if (s != 1) context.draw = context.draw * UiMatrix{Vec2(s, 0), Vec2(0, s), middle * (1 - s)};
         m_layers[context.layer].controls.push_back({control, context.tint.a});
     }
     if (auto* mask = object.Get<RectMask>(); mask && mask->IsActiveAndEnabled()) {

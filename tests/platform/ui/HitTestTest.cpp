@@ -135,12 +135,20 @@ TEST_F(Selection, DisabledControlsAndReleasesOffTheButton) {
 }
 
 TEST_F(Selection, PressedLookShrinksAndTintsButHitsFullSize) {
+    Engine::Get().AddSystem<RenderSystem>();
     Object& canvas = MakeCanvas("canvas");
     Button& button = MakeButton(canvas, "Go", {100, 100});
+    // Pivot at the bottom edge: it still shrinks about its middle.
+    button.Get<RectTransform>()->m_pivot = {0.5f, 0};
+    button.Get<RectTransform>()->SetAnchoredPosition({0, -50});
     Input::HostPointer(true, {270, 480});
     Frames(30);
     EXPECT_NEAR(button.CurrentScale(), button.m_pressedScale, 1e-3f);
     EXPECT_LT(button.CurrentTint().r, 1.0f);
+    const auto& drawn = RenderSystem::Get()->LastFrame().overlay->vertices;
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_NEAR((drawn[0].position.y + drawn[2].position.y) / 2, 480, 0.01f);
+    EXPECT_NEAR(drawn[2].position.y - drawn[0].position.y, 100 * button.m_pressedScale, 0.1f);
     EXPECT_EQ(HitName({318, 480}), "Go") << "the shrunken edge is still the button";
     Input::HostPointer(false, {270, 480});
     Frames(30);
