@@ -16,6 +16,14 @@ TextLayoutOptions Text::Options(Fonts::Id font, float size) const {
     return {font, size, m_wrap, m_truncate, m_alignment, m_lineSpacing};
 }
 
+// Small type is drawn at its exact size; large type at steps of a few pixels, drawn slightly smaller,
+// so that a label growing in with its pop-up does not rasterise every size on the way.
+static int RasterPixels(float pixels) {
+    if (pixels <= 24) return std::max(1, int(std::lround(pixels)));
+    int step = pixels <= 96 ? 4 : 8;
+    return std::min(512, int(std::ceil(pixels / float(step))) * step);
+}
+
 static std::vector<TextRun> RunsOf(const std::string& text, bool rich) {
     if (rich) return ParseRichText(text);
     return {TextRun{text}};
@@ -69,7 +77,7 @@ void Text::Populate(UiMesh& mesh, const GraphicContext& context) {
     Fonts::Id font = Fonts::Find(m_font);
     float ppu = std::max(context.pixelsPerUnit, 1e-3f);
     auto addGlyph = [&](const LaidGlyph& g, float outlinePixels, Color color) {
-        int pixels = std::max(1, int(std::lround(g.size * ppu)));
+        int pixels = RasterPixels(g.size * ppu);
         Fonts::AtlasGlyph a = Fonts::Glyph(font, g.glyph, pixels, g.bold, outlinePixels);
         if (a.size.x <= 0) return;
         // Bitmap pixels back to units at the exact size asked for, not the whole pixel size drawn.
