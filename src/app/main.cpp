@@ -2,17 +2,17 @@
 // the window closes.
 
 #include "app/GameContent.h"
-#include "app/TrialScene.h"
 #include "desktop/audio/SdlAudioOutput.h"
 #include "desktop/device/XdgOpen.h"
+#include "desktop/gl/GlBackend.h"
 #include "desktop/storage/HostFiles.h"
 #include "desktop/storage/XdgFolders.h"
 #include "desktop/window/EngineSystems.h"
 #include "desktop/window/Window.h"
 #include "platform/app/Application.h"
-#include "platform/render/RenderBackend.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Log.h"
 #include "platform/scene/Scene.h"
 
 #include <cstdio>
@@ -20,7 +20,7 @@
 
 namespace {
 
-void RunFrames(desktop::Window& window) {
+void RunFrames(desktop::Window& window, desktop::GlBackend& backend) {
     eng::Engine& engine = eng::Engine::Get();
     while (!engine.IsQuitting()) {
         if (!window.PumpEvents() || eng::Application::IsQuitRequested()) {
@@ -31,11 +31,15 @@ void RunFrames(desktop::Window& window) {
             window.WaitForEvents(100);
             continue;
         }
-        window.SetClearColor(app::TrialColor());
-        window.BeginFrame();
+        backend.SetTarget(0, window.DrawableSize(), window.View());
         engine.Frame();
-        window.EndFrame();
+        window.Present();
     }
+}
+
+int Fail(const char* line, int status) {
+    std::fprintf(stderr, "pellomar: %s\n", line);
+    return status;
 }
 
 }  // namespace
@@ -44,19 +48,26 @@ int main() {
     try {
         desktop::HostFiles files({.folders = desktop::XdgFolders()});
         desktop::Window window;
+        eng::DeviceInfo info = eng::DeviceInfo::Current();
+        info.screenSize = eng::Input::ScreenSize();
+        info.screenDpi = eng::Input::Dpi();
+        eng::DeviceInfo::Set(info);
+
+        auto backend = std::make_unique<desktop::GlBackend>();
+        desktop::GlBackend& gl = *backend;
         eng::Engine::Start();
         eng::Application::SetBackend(std::make_unique<desktop::XdgOpen>());
-        desktop::AddEngineSystems(std::make_unique<eng::NullBackend>(), desktop::OpenSdlAudio());
+        desktop::AddEngineSystems(std::move(backend), desktop::OpenSdlAudio());
         app::RegisterGameContent();
         eng::Scenes::Load(app::FirstScene(), eng::LoadMode::Single);
-        RunFrames(window);
+        RunFrames(window, gl);
         eng::Engine::Shutdown();
         return 0;
     } catch (const desktop::StartError& e) {
-        std::fprintf(stderr, "pellomar: %s\n", e.what());
-        return e.Status();
+        return Fail(e.what(), e.Status());
     } catch (const desktop::WindowError& e) {
-        std::fprintf(stderr, "pellomar: %s\n", e.what());
-        return 1;
+        return Fail(e.what(), 1);
+    } catch (const std::runtime_error& e) {
+        return Fail(e.what(), 1);
     }
 }

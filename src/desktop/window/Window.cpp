@@ -16,8 +16,6 @@ namespace desktop {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    GLuint framebuffer = 0, color = 0, depth = 0;
-    int width = 0, height = 0;  // of the framebuffer
     float dpi = 96;
 };
 
@@ -58,6 +56,7 @@ Window::Window(WindowOptions options) : m_impl(std::make_unique<Impl>()), m_opti
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     m_impl->window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_impl->window) {
@@ -81,11 +80,6 @@ Window::Window(WindowOptions options) : m_impl(std::make_unique<Impl>()), m_opti
 }
 
 Window::~Window() {
-    if (m_impl->framebuffer) {
-        glDeleteFramebuffers(1, &m_impl->framebuffer);
-        glDeleteRenderbuffers(1, &m_impl->color);
-        glDeleteRenderbuffers(1, &m_impl->depth);
-    }
     SDL_GL_DeleteContext(m_impl->context);
     SDL_DestroyWindow(m_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -104,24 +98,8 @@ void Window::Layout() {
     }
     int vw = std::max(1, int(w)), vh = std::max(1, int(h));
     m_view = {float((dw - vw) / 2), float((dh - vh) / 2), float(vw), float(vh)};
-    if (vw == m_impl->width && vh == m_impl->height) return;
 
-    if (!m_impl->framebuffer) {
-        glGenFramebuffers(1, &m_impl->framebuffer);
-        glGenRenderbuffers(1, &m_impl->color);
-        glGenRenderbuffers(1, &m_impl->depth);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, m_impl->color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, vw, vh);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_impl->depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, vw, vh);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_impl->framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_impl->color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_impl->depth);
-    m_impl->width = vw;
-    m_impl->height = vh;
-
-    // The density follows the view: a phone of the same shape shown smaller has fewer pixels per inch.
+    // The display's density is per window point; a high-density screen has several pixels to a point.
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_impl->window, &ww, &wh);
     float pixelsPerPoint = ww > 0 ? float(dw) / float(ww) : 1.0f;
@@ -186,26 +164,13 @@ bool Window::IsMinimised() const { return (SDL_GetWindowFlags(m_impl->window) & 
 
 void Window::WaitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
-void Window::BeginFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_impl->framebuffer);
-    glViewport(0, 0, m_impl->width, m_impl->height);
-    glClearColor(m_clear.r, m_clear.g, m_clear.b, 1);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-void Window::EndFrame() {
+eng::Vec2 Window::DrawableSize() const {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(m_impl->window, &dw, &dh);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, dw, dh);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_impl->framebuffer);
-    int x = int(m_view.x), y = int(m_view.y);
-    glBlitFramebuffer(0, 0, m_impl->width, m_impl->height, x, y, x + m_impl->width, y + m_impl->height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return {float(dw), float(dh)};
+}
+
+void Window::Present() {
     SDL_GL_SwapWindow(m_impl->window);
 
     // Swapping waits for the display where there is one; a virtual display returns at once.

@@ -23,9 +23,9 @@ struct WindowOptions {
     float aspect = 9.0f / 16.0f;
 };
 
-/// The game's portrait window with its OpenGL ES 3 context. The game draws into a framebuffer of the view's
-/// size, which is shown centred in the window with bars around it, so that the game always sees its own
-/// aspect. The mouse (or a touch) is the finger, reported in the view's pixels.
+/// The game's portrait window with its OpenGL ES 3 context. The game's view is the largest rectangle of its
+/// aspect centred in the window, with bars around it, so that the game always sees its own shape. The mouse
+/// (or a touch) is the finger, reported in the view's pixels.
 class Window {
 public:
     /// Throws WindowError when there is no display or no OpenGL ES 3.
@@ -41,14 +41,11 @@ public:
     bool IsMinimised() const;
     void WaitForEvents(int milliseconds);
 
-    /// Makes the view's framebuffer current and tells Input the view's size. Before the engine's frame.
-    void BeginFrame();
-    /// Shows the frame and waits for its turn, 60 frames a second.
-    void EndFrame();
+    /// Shows the frame drawn into the window's framebuffer and waits for its turn, 60 frames a second.
+    void Present();
 
-    /// The colour of frames before anything is drawn (until a renderer draws the scene).
-    void SetClearColor(eng::Color color) { m_clear = color; }
-    /// The view inside the window's drawable, pixels, origin bottom left.
+    /// The window's framebuffer in pixels, and the view inside it (origin bottom left).
+    eng::Vec2 DrawableSize() const;
     eng::Rect View() const { return m_view; }
 
 private:
@@ -59,7 +56,6 @@ private:
     std::unique_ptr<Impl> m_impl;
     WindowOptions m_options;
     eng::Rect m_view;
-    eng::Color m_clear{0.08f, 0.1f, 0.16f, 1};
     bool m_fingerDown = false;
     double m_nextFrame = 0;
 };
