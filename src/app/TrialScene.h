@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/math/Math.h"
-
 namespace app {
 
-/// A scene that answers the finger with colour, standing in for the game until its boot scene exists.
+/// A small lit scene under a title and a button, standing in for the game until its boot scene exists:
+/// the button ("Trial") recolours the block, and the block turns towards the finger.
 void RegisterTrialScene();
 constexpr const char* TRIAL_SCENE = "Trial";
-/// The colour the trial scene asks the window to show.
-eng::Color TrialColor();
 
 }  // namespace app
