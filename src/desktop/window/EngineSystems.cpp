@@ -1,6 +1,10 @@
 #include "desktop/window/EngineSystems.h"
 
+#include "desktop/net/CurlTransport.h"
+#include "desktop/services/DesktopServices.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/device/DeviceConfig.h"
+#include "platform/net/Http.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 
@@ -13,6 +17,15 @@ void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend, std::unique_p
     // The UI applies the host's pointer reports first in the input phase, hands them to the controls, and
     // draws as the render system's overlay.
     eng::UiSystem::Get();
+    InstallServices();
+
+    const eng::DeviceConfig& config = eng::DeviceConfig::Current();
+    if (config.hosts) {
+        CurlOptions options;
+        options.connectTo = config.connectTo.value_or("");
+        options.caFile = config.caFile.value_or("");
+        eng::Http::SetTransport(std::make_unique<CurlTransport>(options));
+    }
 }
 
 }  // namespace desktop
