@@ -1,11 +1,16 @@
 #include "support/GameRig.h"
 
 #include "app/GameContent.h"
+#include "desktop/gl/GlBackend.h"
+#include "desktop/gl/OffscreenGl.h"
+#include "desktop/gl/Png.h"
 #include "desktop/storage/HostFiles.h"
 #include "desktop/window/EngineSystems.h"
 #include "platform/app/DriverProbe.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
+#include "platform/math/Random.h"
+#include "platform/net/Http.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
@@ -14,7 +19,6 @@
 #include "platform/ui/UiSystem.h"
 
 #include <fmt/format.h>
-#include <stb_image_write.h>
 
 #include <random>
 
@@ -63,9 +67,21 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
     info.screenSize = {WIDTH, HEIGHT};
     eng::DeviceInfo::Set(info);
 
+    eng::Random::SetDefaultSeed(m_options.seed);
+    eng::Random::Shared().Seed(m_options.seed);
+    // Pictures come from an offscreen context; a machine that cannot make one still plays, without them.
+    std::unique_ptr<eng::RenderBackend> backend;
+    try {
+        m_gl = std::make_unique<desktop::OffscreenGl>(int(WIDTH), int(HEIGHT));
+        backend = m_gl->CreateBackend();
+    } catch (const std::exception& e) {
+        eng::Log::Warning("the rig draws no pictures: {}", e.what());
+        m_gl.reset();
+        backend = std::make_unique<eng::NullBackend>();
+    }
     eng::Engine::Start();
     eng::Input::HostScreen({WIDTH, HEIGHT}, 160, {0, 0, WIDTH, HEIGHT});
-    desktop::AddEngineSystems(std::make_unique<eng::NullBackend>(), nullptr);
+    desktop::AddEngineSystems(std::move(backend), nullptr);
     if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(false);
     if (m_options.registerContent) {
         m_options.registerContent();
@@ -79,6 +95,7 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
 GameRig::~GameRig() {
     Quit();
     eng::Engine::Shutdown();
+    m_gl.reset();
     m_files.reset();
     eng::Log::SetObserver(nullptr);
     eng::Clock::Set(nullptr);
@@ -88,6 +105,7 @@ void GameRig::Frame() {
     if (m_quit) return;
     eng::Engine& engine = eng::Engine::Get();
     engine.Routines().FinishWorkers();
+    eng::Http::FinishInFlight();
     if (m_autoplay) FeedPilot();
     m_clock.Advance(FRAME);
     engine.Frame();
@@ -157,7 +175,7 @@ void GameRig::SetAutoplay(bool on) {
 
 void GameRig::SetFocus(bool focused) { eng::Engine::Get().SetFocus(focused); }
 
-void GameRig::SetNetwork(bool reachable) { m_networkReachable = reachable; }
+void GameRig::SetNetwork(bool reachable) { eng::Http::SetReachable(reachable); }
 
 int64_t GameRig::MoveClock(int64_t milliseconds) {
     m_clock.SetEpochMs(m_clock.EpochMs() + milliseconds);
@@ -165,14 +183,9 @@ int64_t GameRig::MoveClock(int64_t milliseconds) {
 }
 
 std::optional<std::string> GameRig::Shot(const std::filesystem::path& file) {
-    auto* render = eng::RenderSystem::Get();
-    if (!render) return "nothing draws in this game";
-    render->DrawNow();
-    eng::ImageData image;
-    if (!render->Backend().ReadPixels(image) || image.width <= 0 || image.height <= 0)
-        return "this build has no offscreen drawing";
-    if (!stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
-        return "cannot write " + file.string();
+    if (!m_gl) return "this machine cannot draw offscreen";
+    m_gl->DrawFrame();
+    if (!m_gl->SavePng(file.string())) return "cannot write " + file.string();
     return std::nullopt;
 }
 

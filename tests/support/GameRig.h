@@ -14,7 +14,8 @@
 
 namespace desktop {
 class HostFiles;
-}
+class OffscreenGl;
+}  // namespace desktop
 
 namespace test {
 
@@ -79,12 +80,12 @@ private:
     GameRigOptions m_options;
     eng::VirtualClock m_clock;
     std::unique_ptr<desktop::HostFiles> m_files;
+    std::unique_ptr<desktop::OffscreenGl> m_gl;
     std::vector<std::string> m_errors;
     bool m_fingerDown = false;
     eng::Vec2 m_finger{0};
     bool m_autoplay = false;
     bool m_quit = false;
-    bool m_networkReachable = true;
 };
 
 }  // namespace test
