@@ -22,9 +22,6 @@ float MaxAbs(Vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fab
 constexpr float kMinExtent = 1e-4f;
 }  // namespace
 
-void ShapeDeleter::operator()(btCollisionShape* shape) const { delete shape; }
-void ShapeDeleter::operator()(btCompoundShape* shape) const { delete shape; }
-
 bool ColliderBounds::Contains(Vec3 p) const {
     return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/BulletPtr.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/scene/Component.h"
 
@@ -7,20 +8,11 @@
 #include <memory>
 
 class btCollisionObject;
-class btCollisionShape;
-class btCompoundShape;
 
 namespace eng {
 
 class PhysicsWorld;
 class Rigidbody;
-
-/// Owns a Bullet shape; the deleter lives where Bullet's headers are.
-struct ShapeDeleter {
-    void operator()(btCollisionShape* shape) const;
-    void operator()(btCompoundShape* shape) const;
-};
-using ShapePtr = std::unique_ptr<btCollisionShape, ShapeDeleter>;
 
 /// An axis-aligned box in world space.
 struct ColliderBounds {

@@ -80,18 +80,16 @@ void Joint::OnStep() {
 
 // ---- Hinge -------------------------------------------------------------------------------------------------
 
-std::unique_ptr<btTypedConstraint> HingeJoint::Build(Rigidbody& own, Rigidbody* other) {
+BulletPtr<btTypedConstraint> HingeJoint::Build(Rigidbody& own, Rigidbody* other) {
     // Bullet turns a hinge about the z axis of its frames.
     Vec3 up = std::fabs(Normalized(m_axis).y) < 0.9f ? kUp : kForward;
     Frames f = FramesFor(*this, own, other, m_axis, up);
     btMatrix3x3 toZ(0, 0, 1, 0, 1, 0, -1, 0, 0);  // maps the frame's x axis onto z
     btTransform a(f.inOwn.getBasis() * toZ, f.inOwn.getOrigin());
     btTransform b(f.inOther.getBasis() * toZ, f.inOther.getOrigin());
-    std::unique_ptr<btHingeConstraint> hinge =
-        other ? std::make_unique<btHingeConstraint>(*own.BulletBody(), *other->BulletBody(), a, b)
-              : std::make_unique<btHingeConstraint>(*own.BulletBody(), Fixed(), a, b);
+    auto* hinge = new btHingeConstraint(*own.BulletBody(), other ? *other->BulletBody() : Fixed(), a, b);
     if (m_useLimits) hinge->setLimit(m_minAngle * kDegToRad, m_maxAngle * kDegToRad);
-    return hinge;
+    return BulletPtr<btTypedConstraint>(hinge);
 }
 
 float HingeJoint::Angle() const {
@@ -117,21 +115,20 @@ void HingeJoint::Drive(btTypedConstraint& constraint) {
 
 // ---- Fixed -------------------------------------------------------------------------------------------------
 
-std::unique_ptr<btTypedConstraint> FixedJoint::Build(Rigidbody& own, Rigidbody* other) {
+BulletPtr<btTypedConstraint> FixedJoint::Build(Rigidbody& own, Rigidbody* other) {
     Frames f = FramesFor(*this, own, other, kRight, kUp);
-    if (other) return std::make_unique<btFixedConstraint>(*own.BulletBody(), *other->BulletBody(), f.inOwn, f.inOther);
-    return std::make_unique<btFixedConstraint>(*own.BulletBody(), Fixed(), f.inOwn, f.inOther);
+    return BulletPtr<btTypedConstraint>(
+        new btFixedConstraint(*own.BulletBody(), other ? *other->BulletBody() : Fixed(), f.inOwn, f.inOther));
 }
 
 // ---- Character ---------------------------------------------------------------------------------------------
 
-std::unique_ptr<btTypedConstraint> CharacterJoint::Build(Rigidbody& own, Rigidbody* other) {
+BulletPtr<btTypedConstraint> CharacterJoint::Build(Rigidbody& own, Rigidbody* other) {
     Frames f = FramesFor(*this, own, other, m_twistAxis, m_swingAxis);
-    std::unique_ptr<btConeTwistConstraint> joint =
-        other ? std::make_unique<btConeTwistConstraint>(*own.BulletBody(), *other->BulletBody(), f.inOwn, f.inOther)
-              : std::make_unique<btConeTwistConstraint>(*own.BulletBody(), Fixed(), f.inOwn, f.inOther);
+    auto* joint =
+        new btConeTwistConstraint(*own.BulletBody(), other ? *other->BulletBody() : Fixed(), f.inOwn, f.inOther);
     joint->setLimit(m_swingLimit2 * kDegToRad, m_swingLimit1 * kDegToRad, m_twistLimit * kDegToRad);
-    return joint;
+    return BulletPtr<btTypedConstraint>(joint);
 }
 
 }  // namespace eng

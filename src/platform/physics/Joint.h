@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/physics/BulletPtr.h"
 #include "platform/scene/Component.h"
 
 #include <cmath>
 #include <memory>
-
-class btTypedConstraint;
 
 namespace eng {
 
@@ -38,13 +37,13 @@ protected:
     void OnStep() override;
 
     /// Builds the constraint between the two bodies' centres of mass frames.
-    virtual std::unique_ptr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) = 0;
+    virtual BulletPtr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) = 0;
     /// Per step adjustments (motors, springs).
     virtual void Drive(btTypedConstraint& constraint) {}
     btTypedConstraint* Constraint() const { return m_constraint.get(); }
 
 private:
-    std::unique_ptr<btTypedConstraint> m_constraint;
+    BulletPtr<btTypedConstraint> m_constraint;
     Rigidbody* m_ownBody = nullptr;
     Rigidbody* m_otherBody = nullptr;
 };
@@ -68,14 +67,14 @@ public:
     float Angle() const;
 
 private:
-    std::unique_ptr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) override;
+    BulletPtr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) override;
     void Drive(btTypedConstraint& constraint) override;
 };
 
 /// Holds the two bodies together rigidly.
 class FixedJoint : public Joint {
 private:
-    std::unique_ptr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) override;
+    BulletPtr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) override;
 };
 
 /// A ball joint for limbs: twist about one axis and swing in a cone, each within limits. Ragdolls use it.
@@ -88,7 +87,7 @@ public:
     float m_swingLimit2 = 40;   ///< degrees about the third axis
 
 private:
-    std::unique_ptr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) override;
+    BulletPtr<btTypedConstraint> Build(Rigidbody& own, Rigidbody* other) override;
 };
 
 }  // namespace eng

@@ -353,7 +353,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& b) {
         c->m_syncedVersion = c->Owner().PoseVersion();
         c->m_shapeDirty = false;
     }
-    std::unique_ptr<btCompoundShape, ShapeDeleter> oldCompound = std::move(b.m_compound);
+    BulletPtr<btCompoundShape> oldCompound = std::move(b.m_compound);
     btCollisionShape* shape = b.m_emptyShape.get();
     b.m_comOffset = Vec3(0);
     if (b.m_colliders.size() == 1 && &b.m_colliders[0]->Owner() == &owner) {

@@ -110,7 +110,7 @@ private:
     void MoveTo(Vec3 position, Quat rotation);
 
     btRigidBody* m_body = nullptr;
-    std::unique_ptr<btCompoundShape, ShapeDeleter> m_compound;  // when the body is more than one centred collider
+    BulletPtr<btCompoundShape> m_compound;  // when the body is more than one centred collider
     ShapePtr m_emptyShape;
     std::vector<ShapePtr> m_retired;     // replaced shapes, freed once let go of
     std::vector<Collider*> m_colliders;  // solid colliders that make the body, in sequence order
