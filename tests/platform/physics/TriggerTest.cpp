@@ -98,7 +98,8 @@ TEST_F(Triggers, HandlersMayDisableOrDestroyCollidersDuringDelivery) {
     Object& a = test::Ball("A", {-1, 0, 0}, 0.2f);
     Object& b = test::Ball("B", {1, 0, 0}, 0.2f);
     auto& aLog = a.Add<ContactLog>();
-    auto& bLog = b.Add<ContactLog>();
+    std::vector<std::string> bHeard;  // B itself is gone by the end
+    b.Add<ContactLog>().m_react = [&](const std::string& kind, Collider&) { bHeard.push_back(kind); };
     // The zone turns off the first ball it meets and destroys the second, and then itself.
     log.m_react = [&](const std::string& kind, Collider& other) {
         if (kind != "enter") return;
@@ -114,7 +115,7 @@ TEST_F(Triggers, HandlersMayDisableOrDestroyCollidersDuringDelivery) {
     // A was switched off before its own side was told: it hears nothing, and no stay follows.
     EXPECT_EQ(aLog.Count("enter:Zone"), 0);
     EXPECT_EQ(log.Count("stay:A"), 0);
-    EXPECT_EQ(bLog.Count("enter:Zone"), 0);
+    EXPECT_TRUE(bHeard.empty());
     EXPECT_EQ(log.Count("exit:A"), 1);
 }
 
