@@ -12,6 +12,8 @@
 #include "platform/app/Application.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Clock.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 
@@ -53,6 +55,8 @@ int main() {
         info.screenDpi = eng::Input::Dpi();
         eng::DeviceInfo::Set(info);
 
+        // Each launch plays differently; the rig and the tools pass a seed instead.
+        eng::Random::SetDefaultSeed(uint64_t(eng::Clock::Current().EpochMs()));
         auto backend = std::make_unique<desktop::GlBackend>();
         desktop::GlBackend& gl = *backend;
         eng::Engine::Start();

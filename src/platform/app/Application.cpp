@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Statics.h"
 
@@ -49,6 +50,7 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return Current().opened; }
+bool Application::HasFocus() { return !Engine::Exists() || Engine::Get().HasFocus(); }
 void Application::RequestQuit() { Current().quitRequested = true; }
 bool Application::IsQuitRequested() { return Current().quitRequested; }
 void Application::SetBackend(std::unique_ptr<Backend> backend) { Current().backend = std::move(backend); }

@@ -20,6 +20,9 @@ public:
     /// Links opened so far (the stand-in handler only records them). Cleared at the engine's teardown.
     static const std::vector<std::string>& OpenedURLs();
 
+    /// The game's window has the focus (the app is in front); false between a focus loss and its return.
+    static bool HasFocus();
+
     /// Asks the host to close the game as if the window were closed; it does so after the current frame.
     static void RequestQuit();
     static bool IsQuitRequested();
