@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/player/ClientABTestSystem.h"
+#include "backend/server/Server.h"
+
+#include <functional>
+
+namespace backend {
+
+/// The backend client's plug-in: the game derives from it to register its record types first, and sets
+/// the forced-update pop-up and the A/B tests.
+class ServerInterface : public Server::IDelegate {
+public:
+    bool m_overwriteGameIdOnUpdate = false;
+    ClientABTestScriptable m_clientAB;
+    /// Shows the forced-update pop-up; empty when the game has none.
+    std::function<void()> m_forceUpgradePopUp;
+
+    bool OverwriteGameIdOnUpdate() override { return m_overwriteGameIdOnUpdate; }
+    void RegisterServerObjects() override {}
+    bool ShowForceUpgradePopUp() override {
+        if (!m_forceUpgradePopUp) return false;
+        m_forceUpgradePopUp();
+        return true;
+    }
+    const ClientABTestScriptable* GetClientAB() const { return &m_clientAB; }
+};
+
+}  // namespace backend
