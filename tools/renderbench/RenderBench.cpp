@@ -70,7 +70,7 @@ void BuildRace(int globules, int segments) {
 
 void RaceFrame(benchmark::State& state) {
     auto globules = int(state.range(0)), segments = int(state.range(1));
-    bool high = state.range(2) != 0;
+    bool high = state.range(2) != 0, multisample = state.range(3) != 0;
     desktop::OffscreenGl gl(540, 960);
     Input::HostScreen({540, 960}, 160, {0, 0, 540, 960});
     Engine::Start();
@@ -78,6 +78,7 @@ void RaceFrame(benchmark::State& state) {
     system.SetDrawEveryFrame(false);
     BuildRace(globules, segments);
     RenderSettings::Current().pipeline = high ? RenderPipeline::High : RenderPipeline::Low;
+    RenderSettings::Current().multisample = multisample;
     int triangles = 0;
     for (auto _ : state) {
         gl.DrawFrame();
@@ -88,12 +89,13 @@ void RaceFrame(benchmark::State& state) {
     Engine::Shutdown();
 }
 BENCHMARK(RaceFrame)
-    ->ArgNames({"globules", "segments", "high"})
-    ->Args({0, 8, 0})  // the level alone
-    ->Args({400, 8, 0})
-    ->Args({400, 12, 0})
-    ->Args({400, 16, 0})
-    ->Args({400, 12, 1})
+    ->ArgNames({"globules", "segments", "high", "msaa"})
+    ->Args({0, 8, 0, 0})  // the level alone
+    ->Args({400, 8, 0, 0})
+    ->Args({400, 12, 0, 0})
+    ->Args({400, 16, 0, 0})
+    ->Args({400, 12, 1, 0})
+    ->Args({400, 12, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

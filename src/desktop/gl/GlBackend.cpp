@@ -113,6 +113,9 @@ struct GlBackend::Impl {
     GLuint overlayVao = 0, overlayVertices = 0, overlayIndices = 0, skyVao = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowTextureSize = 0;
+    int samples = 4;
+    GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
+    int msaaWidth = 0, msaaHeight = 0;
     GLuint white = 0, softDisc = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<eng::TextureId, GpuTexture> textures;
@@ -292,6 +295,24 @@ struct GlBackend::Impl {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
+    void PrepareMultisample(int width, int height) {
+        if (msaaFbo && msaaWidth == width && msaaHeight == height) return;
+        if (!msaaFbo) {
+            glGenFramebuffers(1, &msaaFbo);
+            glGenRenderbuffers(1, &msaaColor);
+            glGenRenderbuffers(1, &msaaDepth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth);
+        msaaWidth = width;
+        msaaHeight = height;
+    }
+
     void SetBlend(Blend blend) {
         if (blend == Blend::Opaque) {
             glDisable(GL_BLEND);
@@ -458,6 +479,9 @@ GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
     m->sky.id = gl_shaders::Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
     m->effect.id = gl_shaders::Build(gl_shaders::kEffectVertex, gl_shaders::kEffectFragment);
     m->overlay.id = gl_shaders::Build(gl_shaders::kOverlayVertex, gl_shaders::kOverlayFragment);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    m->samples = std::min(4, int(maxSamples));
     glGenBuffers(1, &m->instanceBuffer);
     glGenVertexArrays(1, &m->skyVao);
 
@@ -501,7 +525,10 @@ GlBackend::~GlBackend() {
     glDeleteVertexArrays(3, arrays);
     GLuint textures[] = {m->white, m->softDisc, m->shadowTexture};
     glDeleteTextures(3, textures);
-    if (m->shadowFbo) glDeleteFramebuffers(1, &m->shadowFbo);
+    GLuint framebuffers[] = {m->shadowFbo, m->msaaFbo};
+    glDeleteFramebuffers(2, framebuffers);
+    GLuint renderbuffers[] = {m->msaaColor, m->msaaDepth};
+    glDeleteRenderbuffers(2, renderbuffers);
 }
 
 void GlBackend::SetTarget(unsigned framebuffer, eng::Vec2 framebufferSize, eng::Rect viewport) {
@@ -518,11 +545,21 @@ void GlBackend::Render(const eng::RenderFrame& f) {
     m->stats = {};
     if (++m->frames % 120 == 0) m->SweepMeshes();
 
+    // High draws the scene multisampled into a buffer of its own and resolves it into the game's rectangle;
+    // the UI goes on top afterwards, sharp as it is.
+    bool multisample =
+        f.hasView && f.settings.pipeline == eng::RenderPipeline::High && f.settings.multisample && m->samples > 1;
+    Rect area = m->viewport;  // where the game's picture goes in the framebuffer drawn into
+    if (multisample) {
+        m->PrepareMultisample(int(area.width), int(area.height));
+        area = {0, 0, m->viewport.width, m->viewport.height};
+    }
+
     // The view in GL's clip space, whose depth runs from -1 to 1.
     Rect vr = f.view.pixelRect;
-    float sx = f.targetSize.x > 0 ? m->viewport.width / f.targetSize.x : 1;
-    float sy = f.targetSize.y > 0 ? m->viewport.height / f.targetSize.y : 1;
-    Rect pixels{m->viewport.x + vr.x * sx, m->viewport.y + vr.y * sy, vr.width * sx, vr.height * sy};
+    float sx = f.targetSize.x > 0 ? area.width / f.targetSize.x : 1;
+    float sy = f.targetSize.y > 0 ? area.height / f.targetSize.y : 1;
+    Rect pixels{area.x + vr.x * sx, area.y + vr.y * sy, vr.width * sx, vr.height * sy};
     float aspect = pixels.height > 0 ? pixels.width / pixels.height : 1;
     Mat4 projection =
         glm::perspectiveLH_NO(f.view.fieldOfView * eng::kDegToRad, aspect, f.view.nearClip, f.view.farClip);
@@ -545,6 +582,10 @@ void GlBackend::Render(const eng::RenderFrame& f) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (f.hasView) {
+        if (multisample) {
+            glBindFramebuffer(GL_FRAMEBUFFER, m->msaaFbo);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         glViewport(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
         glEnable(GL_SCISSOR_TEST);
         glScissor(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
@@ -567,6 +608,14 @@ void GlBackend::Render(const eng::RenderFrame& f) {
         if (f.view.clearToSky) m->Sky(f, viewProjection);
         m->Surfaces(f, f.transparent, viewProjection, lightViewProjection, shadowMode);
         m->Effects(f, viewProjection);
+        if (multisample) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m->msaaFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m->target);
+            const Rect& v = m->viewport;
+            glBlitFramebuffer(0, 0, GLint(v.width), GLint(v.height), GLint(v.x), GLint(v.y), GLint(v.x + v.width),
+                              GLint(v.y + v.height), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, m->target);
+        }
     }
     glViewport(GLint(m->viewport.x), GLint(m->viewport.y), GLsizei(m->viewport.width), GLsizei(m->viewport.height));
     m->Overlay(f);

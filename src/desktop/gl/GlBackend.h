@@ -8,6 +8,7 @@ namespace desktop {
 
 /// Draws frames with OpenGL ES 3 into the context that is current when it is made and used: the window's or
 /// an offscreen one. The game's picture fills a rectangle of the framebuffer (letterboxed); the rest is black.
+/// The High pipeline adds a shadow map and 4x multisampling.
 class GlBackend final : public eng::RenderBackend {
 public:
     /// Needs a current OpenGL ES 3 context; throws std::runtime_error with one line when there is none.

@@ -33,6 +33,8 @@ struct RenderSettings {
     float shadowDistance = 40;    ///< metres around the camera's view that the shadow map covers (High)
     float shadowStrength = 0.5f;  ///< 0 no darkening to 1 black
     RenderPipeline pipeline = RenderPipeline::High;
+    /// High only: smooth edges by 4x multisampling; many times slower on a software rasteriser.
+    bool multisample = true;
 
     static RenderSettings& Current();
     /// Low when the device reports less graphics memory than the threshold (a software rasteriser reports 0).

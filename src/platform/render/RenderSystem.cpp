@@ -62,16 +62,9 @@ void RenderSystem::OnPhase(FramePhase phase) {
 void RenderSystem::OnTeardown() {
     m_frame = RenderFrame{};
     m_overlaySources.clear();
-    m_poseSource = nullptr;
 }
 
 void RenderSystem::DrawNow() { m_backend->Render(Gather()); }
-
-Mat4 RenderSystem::PoseOf(const Object& object) const {
-    Mat4 m;
-    if (m_poseSource && m_poseSource->DrawPose(object, m)) return m;
-    return object.LocalToWorld();
-}
 
 const RenderFrame& RenderSystem::Gather() {
     RenderFrame& f = m_frame;
@@ -144,7 +137,8 @@ void RenderSystem::GatherRenderers(const Camera& camera) {
         if (!r->m_mesh || !r->m_material || r->m_mesh->indices.empty()) continue;
         // A blob would darken the underside of the very thing that casts it.
         bool receives = r->m_receiveShadows && !(blobs && r->Owner().GetInParent<BlobShadow>());
-        InstanceData instance{PoseOf(r->Owner()), r->m_color};
+        // Bodies shown between physics steps already stand at their interpolated pose.
+        InstanceData instance{r->Owner().LocalToWorld(), r->m_color};
         Bounds box = r->m_mesh->LocalBounds().Transformed(instance.localToWorld);
         float distance = glm::dot(box.center - v.position, v.forward);
         bool opaque = r->m_material->blend == Blend::Opaque;

@@ -9,7 +9,6 @@
 
 namespace eng {
 
-class Object;
 class Camera;
 
 /// Fills part of the 2D overlay each frame (the UI); sources draw in the order they were added.
@@ -17,14 +16,6 @@ class OverlaySource {
 public:
     virtual ~OverlaySource() = default;
     virtual void FillOverlay(DrawList2D& list) = 0;
-};
-
-/// Supplies the pose to draw an object at when it differs from where the simulation left it (a body
-/// interpolated between physics steps). Returns false to draw the object where it is.
-class DrawPoseSource {
-public:
-    virtual ~DrawPoseSource() = default;
-    virtual bool DrawPose(const Object& object, Mat4& localToWorld) const = 0;
 };
 
 /// Something in the scene that adds camera-facing geometry to the frame: lines, particles, 3D text.
@@ -60,20 +51,17 @@ public:
 
     void AddOverlay(OverlaySource* source);
     void RemoveOverlay(OverlaySource* source);
-    void SetPoseSource(const DrawPoseSource* source) { m_poseSource = source; }
 
     void OnPhase(FramePhase phase) override;
     void OnTeardown() override;
 
 private:
     void GatherRenderers(const Camera& camera);
-    Mat4 PoseOf(const Object& object) const;
 
     std::unique_ptr<RenderBackend> m_backend;
     RenderFrame m_frame;
     DrawList2D m_overlay;
     std::vector<OverlaySource*> m_overlaySources;
-    const DrawPoseSource* m_poseSource = nullptr;
     bool m_drawEveryFrame = true;
 };
 
