@@ -37,6 +37,19 @@ inline eng::Object& Ball(const std::string& name, eng::Vec3 position, float radi
     return o;
 }
 
+/// A runner's body: an upright capsule 1.6 m tall that does not tip over.
+inline eng::Rigidbody& Runner(eng::Vec3 position) {
+    eng::Construction construction;
+    eng::Object& runner = eng::Object::Create("Runner");
+    runner.SetPosition(position);
+    auto& capsule = runner.Add<eng::CapsuleCollider>();
+    capsule.m_radius = 0.3f;
+    capsule.m_height = 1.6f;
+    auto& body = runner.Add<eng::Rigidbody>();
+    body.m_constraints = eng::kFreezeRotation;
+    return body;
+}
+
 /// Notes every contact callback as "kind:other" and can run a reaction on it.
 class ContactLog : public eng::Component {
 public:

@@ -40,17 +40,7 @@ TEST_F(StandingOnFoam, CapsuleRisesWithGrowingSpheresWithoutBeingThrown) {
                 Object& g = test::Ball("Globule", {x * 0.6f, 0, z * 0.6f}, 0.1f, BodyType::Kinematic);
                 g.Add<Swell>();
             }
-        Rigidbody* body;
-        {
-            Construction construction;
-            Object& runner = Object::Create("Runner");
-            runner.SetPosition({0, 0.81f, 0});
-            auto& capsule = runner.Add<CapsuleCollider>();
-            capsule.m_radius = 0.3f;
-            capsule.m_height = 1.6f;
-            body = &runner.Add<Rigidbody>();
-            body->m_constraints = kFreezeRotation;
-        }
+        Rigidbody* body = &test::Runner({0, 0.81f, 0});
         float fastestRise = 0, highest = 0;
         int frames = int(2.5f / timeScale * 60);
         for (int i = 0; i < frames; ++i) {
