@@ -31,7 +31,7 @@ void CosmeticManager::Configure() {
 void CosmeticManager::OnDestroy() { core::MonoSingleton<CosmeticManager>::OnDestroy(); }
 
 void CosmeticManager::GameSettingsReceived() {
-    const settings::CosmeticSettings* s = KitSettings::Cosmetics();
+    auto s = KitSettings::Cosmetics();
     if (s && s->cosmeticUnlockOrder) {
         std::vector<CosmeticRef> inPlay;
         for (const std::string& id : *s->cosmeticUnlockOrder)
@@ -166,7 +166,7 @@ CosmeticRef CosmeticManager::GetNextUnlock(bool ignoreAnyItemWithProgress) const
 }
 
 bool CosmeticManager::HasUnlockedAllItemsInCosmeticOrder() const {
-    const settings::CosmeticSettings* s = KitSettings::Cosmetics();
+    auto s = KitSettings::Cosmetics();
     if (!s || !s->cosmeticUnlockOrder) return true;  // no order: nothing left to earn
     for (const std::string& id : *s->cosmeticUnlockOrder)
         if (!HasUnlockedCosmetic(id)) return false;

@@ -1,29 +1,30 @@
 #include "kit/utils/KitSettings.h"
 
+#include "core/facade/GameSettingsAccess.h"
 #include "settings/document/GameSettingsRecord.h"
 
 namespace kit {
 
-const settings::GameSettings* KitSettings::Document() { return nullptr; }
+std::shared_ptr<const settings::GameSettings> KitSettings::Document() { return core::CurrentGameSettings(); }
 
-const settings::GameplaySettings* KitSettings::Gameplay() {
-    const settings::GameSettings* document = Document();
-    return document ? document->gameplaySettings.get() : nullptr;
+std::shared_ptr<const settings::GameplaySettings> KitSettings::Gameplay() {
+    auto document = Document();
+    return document ? document->gameplaySettings : nullptr;
 }
 
-const settings::CosmeticSettings* KitSettings::Cosmetics() {
-    const settings::GameplaySettings* gameplay = Gameplay();
-    return gameplay ? gameplay->cosmeticSettings.get() : nullptr;
+std::shared_ptr<const settings::CosmeticSettings> KitSettings::Cosmetics() {
+    auto gameplay = Gameplay();
+    return gameplay ? gameplay->cosmeticSettings : nullptr;
 }
 
-const settings::ProgressRewardSettings* KitSettings::ProgressReward() {
-    const settings::GameplaySettings* gameplay = Gameplay();
-    return gameplay ? gameplay->progressRewardSettings.get() : nullptr;
+std::shared_ptr<const settings::ProgressRewardSettings> KitSettings::ProgressReward() {
+    auto gameplay = Gameplay();
+    return gameplay ? gameplay->progressRewardSettings : nullptr;
 }
 
-const settings::PrizeBoxSettings* KitSettings::PrizeBox() {
-    const settings::GameplaySettings* gameplay = Gameplay();
-    return gameplay ? gameplay->prizeBoxSettings.get() : nullptr;
+std::shared_ptr<const settings::PrizeBoxSettings> KitSettings::PrizeBox() {
+    auto gameplay = Gameplay();
+    return gameplay ? gameplay->prizeBoxSettings : nullptr;
 }
 
 }  // namespace kit

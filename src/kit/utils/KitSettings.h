@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace settings {
 class GameSettings;
 struct GameplaySettings;
@@ -14,11 +16,11 @@ namespace kit {
 /// document, or the record in it, is absent; every reader takes that as its defaults.
 class KitSettings {
 public:
-    static const settings::GameSettings* Document();
-    static const settings::GameplaySettings* Gameplay();
-    static const settings::CosmeticSettings* Cosmetics();
-    static const settings::ProgressRewardSettings* ProgressReward();
-    static const settings::PrizeBoxSettings* PrizeBox();
+    static std::shared_ptr<const settings::GameSettings> Document();
+    static std::shared_ptr<const settings::GameplaySettings> Gameplay();
+    static std::shared_ptr<const settings::CosmeticSettings> Cosmetics();
+    static std::shared_ptr<const settings::ProgressRewardSettings> ProgressReward();
+    static std::shared_ptr<const settings::PrizeBoxSettings> PrizeBox();
 };
 
 }  // namespace kit
