@@ -1,10 +1,15 @@
 #pragma once
 
+#include "content/kit/KitTemplates.h"
 #include "core/facade/CoreAccess.h"
 #include "core/save/SaveDataManager.h"
+#include "core/ui/CoreUI.h"
+#include "core/ui/CoreUIInterface.h"
 #include "kit/save/BucketGameplaySubmodule.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 #include <unistd.h>
@@ -36,12 +41,38 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
+    /// The save data, the core canvas with its pop-ups, and the kit's templates, as start-up leaves them.
     void StartSaveData() {
         m_save = std::make_unique<core::SaveDataManager>();
         m_save->Initialise(&m_buckets);
+        content::RegisterKitTemplates();
+        eng::Object& root = eng::Object::Create("CoreCanvasParent");
+        eng::Object& canvas = eng::Object::Create("CoreCanvas", &root);
+        m_plugin = &root.Add<core::CoreUIInterface>();
+        m_plugin->m_canvas = &canvas.Add<eng::Canvas>();
+        m_coreUI = std::make_unique<core::CoreUI>();
+        m_coreUI->Initialise(m_plugin);
         core::Zudorova::CoreAccess::Managers managers;
         managers.saveData = m_save.get();
+        managers.coreUI = m_coreUI.get();
         core::InitialiseCoreZudorova(managers);
+    }
+    eng::Object& Canvas() { return m_plugin->m_canvas->Owner(); }
+    /// The topmost open pop-up of that class, or null.
+    template <class T>
+    T* Open() {
+        T* found = nullptr;
+        for (eng::Object* child : Canvas().Children())
+            if (T* t = child->Get<T>(); t && !t->IsClosing()) found = t;
+        return found;
+    }
+    /// Presses the control of that name under the canvas, as a tap does.
+    bool Tap(std::string_view name) {
+        eng::Object* o = Canvas().FindDeep(name);
+        eng::Button* b = o ? o->Get<eng::Button>() : nullptr;
+        if (!b || !o->ActiveInHierarchy() || !b->m_interactable) return false;
+        b->Press();
+        return true;
     }
 
     /// Saves, tears the engine down (which clears every singleton and facade) and starts it again. The
@@ -63,6 +94,8 @@ private:
     static inline int s_serial = 0;
     Buckets m_buckets;
     std::unique_ptr<core::SaveDataManager> m_save;
+    std::unique_ptr<core::CoreUI> m_coreUI;
+    core::CoreUIInterface* m_plugin = nullptr;
 };
 
 }  // namespace test

@@ -1,0 +1,63 @@
+#include "content/kit/KitTemplates.h"
+
+#include "content/kit/KitUi.h"
+#include "core/ui/UIAnimator.h"
+#include "core/ui/UiAnimationController.h"
+#include "kit/rewards/VideoEarningsButtons.h"
+#include "kit/upgrades/OfflineEarningsPopUp.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+using eng::Vec2;
+using namespace kitui;
+
+namespace {
+
+// The pop-ups come in and go out with a short scale.
+void Animate(eng::Object& root) {
+    auto& controller = root.Add<core::UiAnimationController>();
+    controller.m_states = {{"Intro", 0.2f, false, "", nullptr}, {"Outro", 0.15f, false, "", nullptr}};
+    root.Add<core::UIAnimator>().m_animStates = {{"Intro"}, {"Outro"}};
+}
+
+// Collect under the offers: the double and the triple share one place, only one is ever shown.
+kit::VideoEarningsButtons& EarningsButtons(eng::Object& panel, float y) {
+    eng::Object& group = eng::Object::Create("EarningsButtons", &panel);
+    auto& buttons = group.Add<kit::VideoEarningsButtons>();
+    auto config = [&](kit::VideoEarningsButtons::ButtonConfig& c, const char* name, const char* text, float at,
+                      eng::Color colour) {
+        eng::Text* label = nullptr;
+        eng::Button& b = Button(panel, name, text, Vec2(360, 96), Vec2(0, at), colour, &label);
+        c.m_button = b;
+        c.m_text = label;
+        c.m_visual = b.Owner();
+        b.Owner().SetActive(false);
+    };
+    config(buttons.m_doubleButton, "Double", "x2", y, kOrange);
+    config(buttons.m_tripleButton, "Triple", "x3", y, kOrange);
+    config(buttons.m_collectButton, "Collect", "Collect", y - 120, kGreen);
+    return buttons;
+}
+
+void OfflineEarnings(eng::Object& root) {
+    eng::Object& panel = Root(root, Vec2(460, 560));
+    Animate(root);
+    auto& popup = root.Add<kit::OfflineEarningsPopUp>();
+    Label(panel, "Title", "While you were away", Vec2(400, 60), Vec2(0, 210), 40);
+    Label(panel, "Subtitle", "your foam kept earning", Vec2(400, 40), Vec2(0, 160), 28).m_color = kGrey;
+    popup.m_amountUI = Label(panel, "Amount", "0", Vec2(400, 90), Vec2(0, 70), 72);
+    popup.m_earningsButtons = EarningsButtons(panel, -60);
+    // The way out that watches nothing: it collects the coins as they are.
+    eng::Button& dismiss = Button(panel, "Dismiss", "Close", Vec2(180, 56), Vec2(0, -250), kGrey);
+    dismiss.m_onClick.Add(&popup, &kit::OfflineEarningsPopUp::OnContinueButtonPressed);
+}
+
+}  // namespace
+
+void RegisterKitTemplates() { eng::Templates::Register(kit::OfflineEarningsPopUp::TEMPLATE_PATH, OfflineEarnings); }
+
+}  // namespace content

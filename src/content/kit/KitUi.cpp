@@ -1,0 +1,51 @@
+#include "content/kit/KitUi.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content::kitui {
+
+using eng::Vec2;
+
+eng::Object& Root(eng::Object& root, Vec2 panelSize) {
+    root.Add<eng::RectTransform>().Stretch();
+    auto& shade = root.Add<eng::Image>();
+    shade.m_color = kShade;
+    Panel(root, "Panel", panelSize, Vec2(0), kPanel);
+    return *root.Find("Panel");
+}
+
+eng::Image& Panel(eng::Object& parent, const std::string& name, Vec2 size, Vec2 position, eng::Color colour,
+                  float cornerRadius) {
+    eng::Object& o = eng::Object::Create(name, &parent);
+    o.Add<eng::RectTransform>().Place(Vec2(0.5f), size, position);
+    auto& image = o.Add<eng::Image>();
+    image.m_color = colour;
+    image.m_cornerRadius = cornerRadius;
+    return image;
+}
+
+eng::Text& Label(eng::Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
+                 float fontSize) {
+    eng::Object& o = eng::Object::Create(name, &parent);
+    o.Add<eng::RectTransform>().Place(Vec2(0.5f), size, position);
+    auto& label = o.Add<eng::Text>();
+    label.SetText(text);
+    label.m_fontSize = fontSize;
+    label.m_color = eng::Color{1, 1, 1, 1};
+    label.m_autoSize = true;
+    label.m_maxSize = fontSize;
+    return label;
+}
+
+eng::Button& Button(eng::Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
+                    eng::Color colour, eng::Text** label) {
+    eng::Image& image = Panel(parent, name, size, position, colour, size.y / 2);
+    eng::Text& caption = Label(image.Owner(), "Label", text, size - Vec2(24, 8), Vec2(0), size.y * 0.42f);
+    if (label) *label = &caption;
+    return image.Owner().Add<eng::Button>();
+}
+
+}  // namespace content::kitui
