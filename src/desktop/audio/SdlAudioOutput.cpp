@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace desktop {
 namespace {
 
@@ -33,10 +36,27 @@ private:
     Renderer m_render;
 };
 
+// Asking the sound libraries on a machine without any device fills the log with their complaints; a
+// glance for a sound server or a sound card first keeps the answer to one line.
+bool MaySound() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    std::filesystem::path folder = runtime;
+    return std::filesystem::exists(folder / "pulse" / "native", ec) ||
+           std::filesystem::exists(folder / "pipewire-0", ec);
+}
+
 }  // namespace
 
 std::unique_ptr<eng::AudioOutput> OpenSdlAudio() {
     constexpr int rate = 48000;
+    if (!MaySound()) {
+        eng::Log::Warning("no sound device: playing in silence");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         eng::Log::Warning("no sound device ({}): playing in silence", SDL_GetError());
         return nullptr;
