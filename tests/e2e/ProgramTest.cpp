@@ -77,4 +77,21 @@ TEST(Program, BadStartsEndWithOneLineAndTheirStatus) {
     }
 }
 
+// On a virtual display the window opens, keeps running, and a SIGTERM closes it as closing the window would.
+TEST(Program, RunsInAWindowUntilTerminated) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    test::TempFolder home;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellomar";
+    home.Write("run.sh", "\"" + program.string() +
+                             "\" 2>\"$1/stderr\" &\n"
+                             "pid=$!\nsleep 3\nkill -0 $pid || exit 90\nkill -TERM $pid\nwait $pid\n");
+    std::string command =
+        "XDG_DATA_HOME=" + (home / "DATA").string() + " XDG_CONFIG_HOME=" + (home / "CONFIG").string() +
+        " XDG_CACHE_HOME=" + (home / "CACHE").string() + " PELLOMAR_ASSETS=" + home.Path().string() +
+        " xvfb-run -a -s '-screen 0 1080x1920x24' sh " + (home / "run.sh").string() + " " + home.Path().string();
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << home.Read("stderr");
+    EXPECT_EQ(home.Read("stderr").find("error"), std::string::npos) << home.Read("stderr");
+}
+
 }  // namespace
