@@ -549,11 +549,9 @@ void GlBackend::Render(const eng::RenderFrame& f) {
     // the UI goes on top afterwards, sharp as it is.
     bool multisample =
         f.hasView && f.settings.pipeline == eng::RenderPipeline::High && f.settings.multisample && m->samples > 1;
-    Rect area = m->viewport;  // where the game's picture goes in the framebuffer drawn into
-    if (multisample) {
-        m->PrepareMultisample(int(area.width), int(area.height));
-        area = {0, 0, m->viewport.width, m->viewport.height};
-    }
+    // A multisampled buffer resolves only into the same rectangle, so it is as large as the whole target.
+    const Rect& area = m->viewport;
+    if (multisample) m->PrepareMultisample(int(m->targetSize.x), int(m->targetSize.y));
 
     // The view in GL's clip space, whose depth runs from -1 to 1.
     Rect vr = f.view.pixelRect;
@@ -611,9 +609,9 @@ void GlBackend::Render(const eng::RenderFrame& f) {
         if (multisample) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m->msaaFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m->target);
-            const Rect& v = m->viewport;
-            glBlitFramebuffer(0, 0, GLint(v.width), GLint(v.height), GLint(v.x), GLint(v.y), GLint(v.x + v.width),
-                              GLint(v.y + v.height), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            auto x0 = GLint(area.x), y0 = GLint(area.y), x1 = GLint(area.x + area.width),
+                 y1 = GLint(area.y + area.height);
+            glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, m->target);
         }
     }

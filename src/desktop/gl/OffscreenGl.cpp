@@ -94,6 +94,8 @@ void OffscreenGl::MakeCurrent() {
     if (!eglMakeCurrent(m->display, m->surface, m->surface, m->context)) Fail("the context cannot be made current");
 }
 
+unsigned OffscreenGl::Framebuffer() const { return m->fbo; }
+
 std::unique_ptr<GlBackend> OffscreenGl::CreateBackend() {
     MakeCurrent();
     auto backend = std::make_unique<GlBackend>();

@@ -20,6 +20,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void MakeCurrent();
+    /// The framebuffer object that frames are drawn into.
+    unsigned Framebuffer() const;
     /// A backend that draws into this framebuffer; hand it to the RenderSystem. Destroy it before this.
     std::unique_ptr<GlBackend> CreateBackend();
     /// Draws a frame of the running engine now through its render system.

@@ -144,3 +144,42 @@ TEST(GlBackendStart, SaysSoInOneLineWithoutOpenGlEs3) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window keeps the game's proportions: the picture fills the middle, the bars stay black, and a shot
+// holds only the game's rectangle.
+class GlLetterbox : public test::EngineFixture {
+protected:
+    void TearDown() override {
+        test::EngineFixture::TearDown();
+        m_gl.reset();
+    }
+    std::unique_ptr<desktop::OffscreenGl> m_gl = std::make_unique<desktop::OffscreenGl>(300, 200);
+};
+
+TEST_F(GlLetterbox, DrawsTheGameInItsRectangle) {
+    Input::HostScreen({100, 200}, 160, {0, 0, 100, 200});
+    auto backend = m_gl->CreateBackend();
+    backend->SetTarget(m_gl->Framebuffer(), {300, 200}, {100, 0, 100, 200});
+    desktop::GlBackend* raw = backend.get();
+    Engine::Get().AddSystem<RenderSystem>(std::move(backend)).SetDrawEveryFrame(false);
+    auto& camera = Object::Create("camera").Add<Camera>();
+    camera.m_clear = Camera::Clear::Color;
+    camera.m_backgroundColor = Color{0, 1, 0, 1};
+    for (RenderPipeline pipeline : {RenderPipeline::High, RenderPipeline::Low}) {
+        RenderSettings::Current().pipeline = pipeline;
+        m_gl->DrawFrame();
+        ImageData whole = m_gl->ReadPixels(), shot;
+        ASSERT_TRUE(raw->ReadPixels(shot));
+        EXPECT_EQ(shot.width, 100);
+        EXPECT_EQ(shot.height, 200);
+        EXPECT_EQ(shot.rgba[1], 255);
+        auto green = [&](int x) { return whole.rgba[(size_t(100) * 300 + size_t(x)) * 4 + 1]; };
+        EXPECT_EQ(green(50), 0);
+        EXPECT_EQ(green(150), 255);
+        EXPECT_EQ(green(250), 0);
+    }
+}
+
+}  // namespace
