@@ -60,7 +60,8 @@ TEST_F(ImageMesh, RadialFillTurnsTheRightWay) {
     image.m_fillAmount = 0.25f;
     auto extent = [&] {
         float lo = 1e9f, hi = -1e9f;
-        for (auto& q : Fill(image).Quads())
+        UiMesh mesh = Fill(image);
+        for (auto& q : mesh.Quads())
             for (auto& v : q.corners) lo = std::min(lo, v.position.x), hi = std::max(hi, v.position.x);
         return std::pair(lo, hi);
     };
