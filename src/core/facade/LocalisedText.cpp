@@ -1,15 +1,13 @@
 #include "core/facade/LocalisedText.h"
 
-#include "platform/scene/Statics.h"
+#include "core/facade/LocalisationAccess.h"
 
 namespace core {
-namespace {
-eng::Resettable<LocalisedText::Lookup> s_lookup;
+
+std::string LocalisedText::Get(const std::string& key) {
+    auto* localisation = Zudorova::Localisation();
+    return localisation ? localisation->GetLocalisedString(key) : key;
 }
-
-void LocalisedText::SetLookup(Lookup lookup) { *s_lookup = std::move(lookup); }
-
-std::string LocalisedText::Get(const std::string& key) { return *s_lookup ? (*s_lookup)(key) : key; }
 
 std::string LocalisedText::FormatText(std::string text, std::initializer_list<std::string> arguments) {
     size_t index = 0;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace core {
 
-/// The localised texts that the core's own screens show. The localisation part supplies the lookup when it
-/// starts; until then a key reads as itself.
+/// The localised texts that the core's own screens show, through the localisation access; before the
+/// localisation part has started a key reads as itself.
 class LocalisedText {
 public:
-    using Lookup = std::function<std::string(const std::string& key)>;
-    static void SetLookup(Lookup lookup);
     static std::string Get(const std::string& key);
     /// The text of the key with "{0}", "{1}" ... replaced by the arguments in order.
     static std::string Format(const std::string& key, std::initializer_list<std::string> arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/web/WebImage.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -11,6 +12,9 @@ namespace core {
 /// cancels them when the component is destroyed, so no callback reaches a component that is gone.
 class BaseBehaviour : public eng::Component {
 protected:
+    /// Starts an image request under the cancel key, which this component then cancels when destroyed.
+    void ImageRequest(const std::string& url, WebImage::Success success, WebImage::Failure failed,
+                      WebImage::Progress progress, const std::string& cancelKey, float requestTimeout = -1);
     /// Derived components that override it call this too.
     void OnDestroy() override;
     /// Cancels every image request started through this component.

@@ -29,7 +29,7 @@ void UseStatsManager::SetSessionIdSource(std::function<std::string()> source) {
     *s_sessionIdSource = std::move(source);
 }
 
-std::string UseStatsManager::SessionId() { return *s_sessionIdSource ? (*s_sessionIdSource)() : std::string(); }
+std::string UseStatsManager::CurrentSessionId() { return *s_sessionIdSource ? (*s_sessionIdSource)() : std::string(); }
 
 void UseStatsManager::Initialise(SaveDataManager* saveData) {
     m_saveData = saveData;
@@ -73,7 +73,7 @@ void UseStatsManager::DoOnApplicationPauseCompleted(bool paused) {
 }
 
 bool UseStatsManager::SessionChanged() {
-    if (m_currentSessionID == SessionId()) return false;
+    if (m_currentSessionID == CurrentSessionId()) return false;
     m_adStartedTime = 0;
     m_currentSessionAdWatchedTime = 0;
     m_currentSessionGameplayTime = 0;
@@ -81,13 +81,13 @@ bool UseStatsManager::SessionChanged() {
 }
 
 void UseStatsManager::UpdateGameplayTime() {
-    m_currentSessionID = SessionId();
+    m_currentSessionID = CurrentSessionId();
     m_currentSessionGameplayTime += Now() - m_gameplayResumeTimeStamp;
 }
 
 void UseStatsManager::HandleAdStartedEvent() {
     m_adStarted = true;
-    m_currentSessionID = SessionId();
+    m_currentSessionID = CurrentSessionId();
     UpdateGameplayTime();
     m_adStartedTime = Now();
 }

@@ -34,6 +34,8 @@ public:
     /// Where the analytics session id comes from; the analytics part sets it at start-up. Until then the
     /// session never changes.
     static void SetSessionIdSource(std::function<std::string()> source);
+    /// The analytics session id now ("" before the analytics part is there).
+    static std::string CurrentSessionId();
 
     int32_t GetNumberOfBoots() const;
     int32_t GetNumberOfBootsThisVersion() const;
@@ -73,7 +75,6 @@ private:
     void HandleAdCompletedEvent();
     bool SessionChanged();
     void UpdateGameplayTime();
-    static std::string SessionId();
 
     SaveDataManager* m_saveData = nullptr;
 };

@@ -1,0 +1,271 @@
+#include "core/boot/Bootstrap.h"
+
+#include "analytics/localisation/TextManager.h"
+#include "core/audio/AudioAccess.h"
+#include "core/audio/AudioManager.h"
+#include "core/crash/FirebaseManager.h"
+#include "core/debug/Debugger.h"
+#include "core/device/AppDelegateLoudspeaker.h"
+#include "core/device/DeviceSettingsManager.h"
+#include "core/device/HuqManager.h"
+#include "core/device/NetworkSettings.h"
+#include "core/device/VxIDFAManager.h"
+#include "core/events/CoreEvents.h"
+#include "core/facade/CoreAccess.h"
+#include "core/facade/LocalisationAccess.h"
+#include "core/input/VxInputController.h"
+#include "core/loading/GameCoreAccess.h"
+#include "core/loading/SplashScreen.h"
+#include "core/loading/VxLoadManager.h"
+#include "core/notifications/LocalPushNotificationManager.h"
+#include "core/save/SaveDataInterface.h"
+#include "core/save/SaveDataManager.h"
+#include "core/stats/UseStatsManager.h"
+#include "core/ui/CoreUI.h"
+#include "core/ui/CoreUIInterface.h"
+#include "core/web/WebImage.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Log.h"
+#include "platform/services/Permissions.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/Canvas.h"
+
+namespace core {
+namespace {
+eng::Resettable<eng::Ref<Bootstrap>> s_instance;
+constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+}  // namespace
+
+Bootstrap::Bootstrap() = default;
+Bootstrap::~Bootstrap() = default;
+
+Bootstrap* Bootstrap::Instance() { return s_instance->Get(); }
+
+void Bootstrap::OnCreate() {
+    if (s_instance->Get()) {
+        eng::Object::Destroy(Owner());  // the first boot object and its managers stay as they are
+        return;
+    }
+    *s_instance = this;
+    Owner().KeepAcrossScenes();
+    AwakeOnce();
+}
+
+eng::Object& Bootstrap::CreatePersistentObject(const char* name, bool besideBoot) {
+    eng::Object& object = eng::Object::Create(name, besideBoot ? Owner().Parent() : nullptr);
+    object.KeepAcrossScenes();
+    return object;
+}
+
+// The start-up order. A part's step creates its manager, initialises it and registers its access object.
+void Bootstrap::AwakeOnce() {
+    m_started = true;
+    InitHuq();                     // 1  location data: waits for the settings
+    InitDebugger();                // 2
+    InitCore();                    // 3  save data, use statistics, relay, device, core UI, input, network...
+    InitGameCore();                // 4  the loading screen
+    InitServer();                  // 5  backend client
+    InitGameSettings();            // 6  remote settings
+    InitAnalytics();               // 7
+    InitGDPR();                    // 8  consent
+    InitAttribution();             // 9
+    InitLocalisation();            // 10
+    InitLocalPushNotification();   // 11
+    InitSplash();                  // 12
+    InitAds();                     // 13
+    InitCrossPromotion();          // 14
+    InitAppDelegateLoudspeaker();  // 15 the relay, a second time, as the SDK always started it
+    InitMarket();                  // 16
+    InitRating();                  // 17
+    InitAudio();                   // 18
+    InitHaptics();                 // 19
+    SetCrossLinks();               // 20
+    InitSceneExecutionOrder();     // 21
+}
+
+void Bootstrap::InitHuq() {
+    if (!m_huqManager) m_huqManager = std::make_unique<HuqManager>();
+}
+
+void Bootstrap::InitDebugger() { Debugger::Init(); }
+
+void Bootstrap::InitCore() {
+    InitSaveData();
+    InitAppDelegateLoudspeaker();
+    InitDeviceSettingsManager();
+    InitCoreUI();
+    InitInput();
+    InitNetworkManager();
+    InitIDFAManager();
+    InitWebResourcesManager();
+    m_localPushNotificationManager = std::make_unique<LocalPushNotificationManager>();
+    InitialiseCoreZudorova({.saveData = m_saveDataManager.get(),
+                            .useStats = m_useStatsManager.get(),
+                            .deviceSettings = m_deviceSettingsManager.Get(),
+                            .localPush = m_localPushNotificationManager.get(),
+                            .coreUI = m_coreUI.get(),
+                            .networkSettings = m_networkSettingsManager.get(),
+                            .input = m_inputController.Get(),
+                            .idfa = m_idfaManager.get()});
+    m_idfaManager->SetExistingTrackingEnabled();
+}
+
+void Bootstrap::InitSaveData() {
+    m_saveDataManager = std::make_unique<SaveDataManager>();
+    m_saveDataManager->Initialise(m_saveDataInterface.Get());
+    m_useStatsManager = std::make_unique<UseStatsManager>();
+    m_useStatsManager->Initialise(m_saveDataManager.get());
+}
+
+void Bootstrap::InitAppDelegateLoudspeaker() {
+    auto& relay = CreatePersistentObject("AppDelegateLoudspeaker", false).Add<AppDelegateLoudspeaker>();
+    m_appDelegateLoudspeaker = &relay;
+    relay.SetReadyForMessages();
+    AppDelegateLoudspeaker::ReceivedMemoryWarning.Add(this, &Bootstrap::HandleRecievedMemoryWarning);
+}
+
+void Bootstrap::InitDeviceSettingsManager() {
+    m_deviceSettingsManager = &CreatePersistentObject("DeviceSettingsManager", true).Add<DeviceSettingsManager>();
+}
+
+void Bootstrap::InitCoreUI() {
+    m_coreUI = std::make_unique<CoreUI>();
+    m_coreUI->Initialise(m_coreUIInterface.Get());
+}
+
+void Bootstrap::InitInput() {
+    CoreInputInterface* plugin = m_inputInterface.Get();
+    if (!plugin) return;
+    eng::Object& object = eng::Object::Create("VxInputController");
+    auto& controller = object.Add<VxInputController>();
+    controller.Initialise(*plugin);
+    object.KeepAcrossScenes();
+    m_inputController = &controller;
+}
+
+void Bootstrap::InitNetworkManager() {
+    m_networkSettingsManager = std::make_unique<NetworkSettingsManager>();
+    m_networkSettingsManager->Initialise(m_coreUI.get());
+}
+
+void Bootstrap::InitIDFAManager() {
+    m_idfaManager = std::make_unique<VxIDFAManager>();
+    m_idfaManager->Initialise(m_coreUIInterface.Get(), m_deviceSettingsManager.Get());
+}
+
+void Bootstrap::InitWebResourcesManager() {}
+
+void Bootstrap::InitGameCore() {
+    m_loadManager = std::make_unique<VxLoadManager>();
+    CoreUIInterface* coreUI = m_coreUIInterface.Get();
+    eng::Canvas* canvas = coreUI ? coreUI->GetCanvas() : nullptr;
+    m_loadManager->Initialise(m_gameCoreInterface.Get(), canvas ? &canvas->Owner() : nullptr);
+    InitialiseGameCoreZudorova(m_loadManager.get());
+}
+
+// The backend client's step: client A/B test system, server, player handler, server access.
+void Bootstrap::InitServer() {}
+
+// The settings manager's step, which also registers the settings access.
+void Bootstrap::InitGameSettings() {}
+
+// The analytics manager's step.
+void Bootstrap::InitAnalytics() {}
+
+// The consent manager's step.
+void Bootstrap::InitGDPR() {}
+
+// The attribution manager's step.
+void Bootstrap::InitAttribution() {}
+
+void Bootstrap::InitLocalisation() {
+    m_textManager = std::make_unique<analytics::TextManager>();
+    m_textManager->Initialise(Zudorova::Core()->DeviceGetLanguageCode());
+    Zudorova::Register(std::make_unique<Zudorova::LocalisationAccess>(*m_textManager));
+}
+
+void Bootstrap::InitLocalPushNotification() { m_localPushNotificationManager->Settings().Initialise(); }
+
+void Bootstrap::InitSplash() {
+    m_splashInterface = Get<SplashScreenInterface>();
+    if (SplashScreenInterface* splash = m_splashInterface.Get())
+        splash->Initialise();
+    else
+        CoreEvents::SendOnSplashScreenCompleted(false);
+}
+
+// The advertising step: the ad manager's object, the cross-promotion ad engine, the ads access.
+void Bootstrap::InitAds() {}
+
+// The location-based cross-promotion step: manager, display, access.
+void Bootstrap::InitCrossPromotion() {}
+
+// The market's step: its access is registered before the manager is initialised.
+void Bootstrap::InitMarket() {}
+
+// The rating prompt's step.
+void Bootstrap::InitRating() {}
+
+void Bootstrap::InitAudio() {
+    m_audioManager = std::make_unique<AudioManager>();
+    m_audioManager->Initialise(m_audioInterface.Get());
+    InitialiseAudioZudorova(m_audioManager.get());
+}
+
+// The haptics step: a "Haptics" object beside the boot object with its manager.
+void Bootstrap::InitHaptics() {}
+
+// The ad manager hears that the core has started (the advertising part adds the call).
+void Bootstrap::SetCrossLinks() {}
+
+void Bootstrap::InitSceneExecutionOrder() {
+    for (auto& object : m_sceneExecutionOrder)
+        if (eng::Object* o = object.Get()) o->SetActive(true);
+}
+
+void Bootstrap::OnFirstFrame() {
+    if (m_audioManager) m_audioManager->Start();
+    // The cross-promotion part tries its boot interstitial here.
+    AskStoragePermissionOnce();
+}
+
+void Bootstrap::AskStoragePermissionOnce() {
+    if (eng::Preferences::GetInt("permissions_asked", 0) != 0) return;
+    if (m_deviceSettingsManager && m_deviceSettingsManager->Settings().HasStoragePermission()) return;
+    eng::Preferences::SetInt("permissions_asked", 1);
+    if (!eng::Permissions::HasUserAuthorizedPermission(kStoragePermission))
+        eng::Permissions::RequestUserPermission(kStoragePermission);
+}
+
+void Bootstrap::OnFocus(bool focused) { ApplicationPause(!focused); }
+
+// The pause order; parts that were not created are skipped.
+void Bootstrap::ApplicationPause(bool pause) {
+    FirebaseManager::OnApplicationPause(pause);
+    if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
+    // The cross-promotion ad engine's focus step (with the pause flag).
+    // The analytics suspend notice.
+    CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
+    if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
+    // Attribution, then analytics.
+    if (m_saveDataManager) m_saveDataManager->DoOnApplicationPause(pause);
+    // Advertising, remote settings, consent, then the backend client.
+    if (m_useStatsManager) m_useStatsManager->DoOnApplicationPauseCompleted(pause);
+    CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);
+}
+
+// The quit order.
+void Bootstrap::OnQuit() {
+    // The analytics suspend notice.
+    CoreEvents::SendHighPriorityOnApplicationQuitEvent();
+    if (m_saveDataManager) m_saveDataManager->DoOnApplicationQuit();
+    // Analytics' quit, then the backend client's.
+    CoreEvents::SendLowPriorityOnApplicationQuitEvent();
+}
+
+void Bootstrap::HandleRecievedMemoryWarning() {
+    ++m_memoryWarningsHandled;
+    WebImage::ClearCache();
+}
+
+}  // namespace core
