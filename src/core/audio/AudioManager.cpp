@@ -1,7 +1,6 @@
 #include "core/audio/AudioManager.h"
 
 #include "ads/AdEvents.h"
-#include "analytics/events/GameSchemas.h"
 #include "core/facade/AnalyticsEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/singletons/CoroutineHelper.h"
@@ -175,8 +174,7 @@ void AudioManager::MuteForAdverts() {
 }
 
 void AudioManager::Report(const char* system, bool enabled) {
-    using Schema = analytics::PlayerInteractionSchema;
-    AnalyticsEvents::Add(std::make_unique<Schema>(system, Schema::InteractionAction(0), enabled ? 1 : 0));
+    AnalyticsEvents::SendPlayerInteraction(system, 0, enabled ? 1 : 0);
 }
 
 void AudioManager::SetMusicEnabled(bool enabled) {

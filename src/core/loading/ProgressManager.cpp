@@ -1,6 +1,5 @@
 #include "core/loading/ProgressManager.h"
 
-#include "analytics/events/GameSchemas.h"
 #include "core/events/GameCoreEvents.h"
 #include "core/facade/AnalyticsEvents.h"
 #include "core/facade/CoreAccess.h"
@@ -50,11 +49,7 @@ void ProgressManager::OverrideStage(int32_t stage) {
 }
 
 void ProgressManager::SendLevelProgressEvent(int32_t level, int32_t stage, ProgressState state, int32_t) {
-    using Schema = analytics::GameLevelProgressSchema;
-    auto progress = state == ProgressState::START      ? Schema::ProgressState::START
-                    : state == ProgressState::COMPLETE ? Schema::ProgressState::COMPLETE
-                                                       : Schema::ProgressState::FAIL;
-    AnalyticsEvents::Add(std::make_unique<Schema>(level, stage, progress));
+    AnalyticsEvents::SendGameLevelProgress(level, stage, int32_t(state));
 }
 
 }  // namespace core

@@ -1,6 +1,5 @@
 #include "core/loading/VxLoadManager.h"
 
-#include "analytics/events/GameSchemas.h"
 #include "core/events/VxLoadEvents.h"
 #include "core/facade/AnalyticsEvents.h"
 #include "core/facade/CoreAccess.h"
@@ -114,13 +113,13 @@ void VxLoadGameSettings::OnFrame() {
 void VxLoadGameSettings::TimeOut() {
     m_timeRemaining = 0;
     m_waiting = false;
-    if (HasUseStats()) AnalyticsEvents::Add(std::make_unique<analytics::GameLoadedSchema>(BootCount(), false));
+    if (HasUseStats()) AnalyticsEvents::SendGameLoaded(BootCount(), false);
     OnTimerRunOut.Raise();
     HoldLoadingScreen(this, false);
 }
 
 void VxLoadGameSettings::OnGameSettingsUpdated() {
-    if (HasUseStats()) AnalyticsEvents::Add(std::make_unique<analytics::GameLoadedSchema>(BootCount(), true));
+    if (HasUseStats()) AnalyticsEvents::SendGameLoaded(BootCount(), true);
     HoldLoadingScreen(this, false);
 }
 

@@ -1,5 +1,6 @@
 #include "core/notifications/LocalPushNotificationManager.h"
 
+#include "core/facade/AnalyticsEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/LocalisedText.h"
@@ -43,8 +44,8 @@ void AndroidPushNotification::OnNotificationReceived() {
 }
 
 void AndroidPushNotification::OnUserRespondedToNotification() {
-    // The "game_push_session" event goes out through the analytics part once it is there.
     m_openedFromNotification = eng::LocalNotifications::LastOpenedNotification().has_value();
+    if (m_openedFromNotification) AnalyticsEvents::SendPushSessionStarted();
 }
 
 void AndroidPushNotification::DoOnApplicationPause(bool pause) {
