@@ -3,6 +3,11 @@
 #include "platform/audio/AudioSystem.h"
 
 namespace eng {
+namespace {
+// Stopping and asking need no system: without one nothing plays. (Asking Get would add one, even while the
+// engine is being torn down.)
+AudioSystem* Existing() { return Engine::Exists() ? Engine::Get().GetSystem<AudioSystem>() : nullptr; }
+}  // namespace
 
 void AudioSource::Play(uint64_t delaySamples) {
     AudioSystem& system = AudioSystem::Get();
@@ -17,7 +22,7 @@ void AudioSource::PlayOneShot(AudioClip::Ref oneShot, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    AudioSystem::Get().Stop(*this, true);
+    if (AudioSystem* system = Existing()) system->Stop(*this, true);
     m_voice = 0;
     m_paused = false;
 }
@@ -25,20 +30,24 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (!m_voice) return;
     m_paused = true;
-    AudioSystem::Get().SetPaused(m_voice, true);
+    if (AudioSystem* system = Existing()) system->SetPaused(m_voice, true);
 }
 
 void AudioSource::UnPause() {
     if (!m_voice) return;
     m_paused = false;
-    AudioSystem::Get().SetPaused(m_voice, false);
+    if (AudioSystem* system = Existing()) system->SetPaused(m_voice, false);
 }
 
 bool AudioSource::IsPlaying() const {
-    return m_voice && !m_paused && Engine::Exists() && AudioSystem::Get().IsPlaying(m_voice);
+    AudioSystem* system = Existing();
+    return m_voice && !m_paused && system && system->IsPlaying(m_voice);
 }
 
-float AudioSource::Time() const { return m_voice ? AudioSystem::Get().Time(m_voice) : 0.0f; }
+float AudioSource::Time() const {
+    AudioSystem* system = Existing();
+    return m_voice && system ? system->Time(m_voice) : 0.0f;
+}
 
 void AudioSource::PlayClipAtPoint(AudioClip::Ref clip, Vec3 position, float volume) {
     if (!clip) return;
