@@ -3,6 +3,7 @@
 #include "content/kit/KitUi.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
+#include "kit/rewards/PopUpProgressReward.h"
 #include "kit/rewards/VideoEarningsButtons.h"
 #include "kit/upgrades/OfflineEarningsPopUp.h"
 #include "platform/scene/Scene.h"
@@ -56,8 +57,44 @@ void OfflineEarnings(eng::Object& root) {
     dismiss.m_onClick.Add(&popup, &kit::OfflineEarningsPopUp::OnContinueButtonPressed);
 }
 
+void ProgressReward(eng::Object& root) {
+    eng::Object& panel = Root(root, Vec2(460, 600));
+    Animate(root);
+    auto& popup = root.Add<kit::PopUpProgressReward>();
+    Label(panel, "Title", "New look", Vec2(400, 60), Vec2(0, 240), 44);
+
+    // The cosmetic's picture, revealed from the bottom as the bar fills.
+    eng::Object& card = Panel(panel, "Card", Vec2(220, 220), Vec2(0, 80), eng::Color{1, 1, 1, 0.12f}).Owner();
+    auto& item = card.Add<kit::ProgressRewardItem>();
+    auto& picture = Panel(card, "Picture", Vec2(200, 200), Vec2(0), eng::Color{1, 1, 1, 1}, 16);
+    picture.m_preserveAspect = true;
+    item.m_displayImage = picture;
+    auto& cover = Panel(card, "Cover", Vec2(200, 200), Vec2(0), eng::Color{0.08f, 0.09f, 0.16f, 0.85f}, 16);
+    cover.m_type = eng::Image::Type::Filled;
+    cover.m_fillMethod = eng::Image::FillMethod::Vertical;
+    cover.m_fillOrigin = eng::Image::FillOrigin::Top;
+    item.m_fillImageDisplay = cover;
+    Panel(panel, "Track", Vec2(360, 28), Vec2(0, -70), eng::Color{0, 0, 0, 0.35f}, 14);
+    auto& bar = Panel(panel, "Bar", Vec2(360, 28), Vec2(0, -70), kGreen, 14);
+    bar.m_type = eng::Image::Type::Filled;
+    item.m_fillImageBar = bar;
+    item.m_progressDisplayText = Label(panel, "Percent", "0%", Vec2(300, 50), Vec2(0, -120), 40);
+    popup.m_progressRewardItem = item;
+    popup.m_iconImage = picture;
+
+    eng::Button& claim = Button(panel, "Claim", "Claim", Vec2(320, 90), Vec2(0, -200), kOrange);
+    claim.m_onClick.Add(&popup, &kit::PopUpProgressReward::OnRewardVideoClicked);
+    popup.m_rewardedVideoButton = claim.Owner();
+    eng::Button& dismiss = Button(panel, "Dismiss", "No thanks", Vec2(220, 56), Vec2(0, -270), kGrey);
+    dismiss.m_onClick.Add(&popup, &kit::PopUpProgressReward::OnNoThanksPressed);
+    popup.m_noThanksButton = dismiss.Owner();
+}
+
 }  // namespace
 
-void RegisterKitTemplates() { eng::Templates::Register(kit::OfflineEarningsPopUp::TEMPLATE_PATH, OfflineEarnings); }
+void RegisterKitTemplates() {
+    eng::Templates::Register(kit::OfflineEarningsPopUp::TEMPLATE_PATH, OfflineEarnings);
+    eng::Templates::Register(kit::PopUpProgressReward::TEMPLATE_PATH, ProgressReward);
+}
 
 }  // namespace content

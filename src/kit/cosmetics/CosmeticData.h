@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/Image.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kit {
@@ -10,9 +13,9 @@ namespace kit {
 struct CosmeticData {
     std::string clientID;
     std::string localKey;
-    std::string gameObject;    ///< template path of the model the game puts on a racer
-    std::string displayImage;  ///< texture shown by pop-ups
-    std::string buttonImage;   ///< texture for buttons; empty: the display image
+    std::string gameObject;                  ///< template path of the model the game puts on a racer
+    eng::Sprite displayImage;                ///< shown by pop-ups
+    std::optional<eng::Sprite> buttonImage;  ///< for buttons; the display image when absent
 };
 
 using CosmeticRef = std::shared_ptr<const CosmeticData>;
