@@ -147,8 +147,7 @@ void UiSystem::Rebuild() {
 void UiSystem::Visit(Object& object, NodeContext context, bool isRootCanvas) {
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     Canvas* canvas = object.Get<Canvas>();
-    if (canvas && canvas->IsActiveAndEnabled() && canvas->m_hidden) return;
-    if (canvas && !canvas->Enabled()) return;
+    if (canvas && (!canvas->Enabled() || canvas->m_hidden)) return;
     if (isRootCanvas || (canvas && canvas->m_overrideSorting)) {
         m_layers.push_back({canvas->m_sortingOrder, m_layers.size(), {}, {}});
         context.layer = m_layers.size() - 1;
@@ -221,10 +220,9 @@ void UiSystem::OnPhase(FramePhase phase) {
         Input::BeginFrame();
         Rebuild();
         DispatchPointer();
+        // Only controls on screen move; one coming back into view takes its look at once when enabled.
         float dt = Time::UnscaledDelta();
-        std::vector<Selectable*> controls;
-        Engine::Get().FindAll(controls);
-        for (Selectable* c : controls) c->AnimateLook(dt);
+        for (auto [control, alpha] : m_controls) control->AnimateLook(dt);
     }
 }
 
