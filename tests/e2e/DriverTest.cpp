@@ -8,6 +8,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/GameRig.h"
 #include "support/TempFolder.h"
 
@@ -183,6 +188,42 @@ TEST_F(DriverTest, ASecondGameOnTheSameFolderIsRefused) {
         EXPECT_EQ(e.Status(), 1);
         EXPECT_NE(std::string(e.what()).find("already running"), std::string::npos);
     }
+}
+
+TEST_F(DriverTest, TapPressesControlsByNameThroughTheHitTest) {
+    static int collected = 0;
+    collected = 0;
+    auto options = Options();
+    options.firstScene = "Buttons";
+    options.registerContent = [] {
+        eng::Scenes::Register("Buttons", [](eng::Scene&) {
+            eng::Object& canvas = eng::Object::Create("Canvas");
+            canvas.Add<eng::Canvas>();
+            auto button = [&](const char* name, eng::Vec2 position) -> eng::Button& {
+                eng::Object& o = eng::Object::Create(name, &canvas);
+                o.Add<eng::RectTransform>().Place({0.5f, 0.5f}, {200, 80}, position);
+                o.Add<eng::Image>();
+                return o.Add<eng::Button>();
+            };
+            button("Collect", {0, -300}).m_onClick.Add(&collected, [] { ++collected; });
+            button("Buy", {0, 0}).m_interactable = false;
+            eng::Object& label = eng::Object::Create("Caption", &canvas);
+            label.Add<eng::RectTransform>().Place({0.5f, 0.5f}, {300, 60}, {0, 300});
+            label.Add<eng::Text>().SetText("You won!");
+        });
+    };
+    test::GameRig rig(options);
+    tools::Driver driver(rig);
+    driver.Handle("wait 0.1");
+    eng::Value state = Answer(driver.Handle("state"));
+    EXPECT_EQ(state["controls"], eng::Value(eng::List{eng::Value("Collect")}));
+    EXPECT_EQ(state["texts"], eng::Value(eng::List{eng::Value("You won!")}));
+
+    EXPECT_TRUE(Answer(driver.Handle("tap Collect"))["ok"].GetBool());
+    EXPECT_EQ(collected, 1);
+    eng::Value refused = Answer(driver.Handle("tap Buy"));
+    EXPECT_FALSE(refused["ok"].GetBool(true));
+    EXPECT_NE(refused["error"].GetString().find("disabled"), std::string::npos);
 }
 
 }  // namespace
