@@ -3,6 +3,8 @@
 #include "content/kit/KitUi.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
+#include "kit/ads/InterstitialManager.h"
+#include "kit/cosmetics/PopUpCosmeticUnlock.h"
 #include "kit/rewards/PopUpProgressReward.h"
 #include "kit/rewards/VideoEarningsButtons.h"
 #include "kit/upgrades/OfflineEarningsPopUp.h"
@@ -90,9 +92,32 @@ void ProgressReward(eng::Object& root) {
     popup.m_noThanksButton = dismiss.Owner();
 }
 
+void CosmeticUnlock(eng::Object& root) {
+    eng::Object& panel = Root(root, Vec2(440, 520));
+    Animate(root);
+    auto& popup = root.Add<kit::PopUpCosmeticUnlock>();
+    Label(panel, "Title", "Unlocked!", Vec2(400, 60), Vec2(0, 200), 48);
+    auto& picture = Panel(panel, "Picture", Vec2(240, 240), Vec2(0, 30), eng::Color{1, 1, 1, 1}, 16);
+    picture.m_preserveAspect = true;
+    popup.m_displayImage = picture;
+    popup.m_displayName = Label(panel, "Name", "", Vec2(400, 50), Vec2(0, -130), 36);
+    eng::Button& dismiss = Button(panel, "Dismiss", "Great", Vec2(240, 80), Vec2(0, -205), kGreen);
+    dismiss.m_onClick.Add(&popup, &kit::PopUpCosmeticUnlock::OnCloseButtonPressed);
+}
+
+void ClearInterstitial(eng::Object& root) {
+    eng::Object& panel = Root(root, Vec2(400, 260));
+    auto& popup = root.Add<kit::PopupClearInterstitial>();
+    Label(panel, "Title", "Advert taking too long?", Vec2(360, 60), Vec2(0, 60), 32);
+    eng::Button& dismiss = Button(panel, "Dismiss", "Continue", Vec2(240, 80), Vec2(0, -50), kGreen);
+    dismiss.m_onClick.Add(&popup, &kit::PopupClearInterstitial::OnClosePressed);
+}
+
 }  // namespace
 
 void RegisterKitTemplates() {
+    eng::Templates::Register(kit::PopUpCosmeticUnlock::TEMPLATE_PATH, CosmeticUnlock);
+    eng::Templates::Register(kit::PopupClearInterstitial::TEMPLATE_PATH, ClearInterstitial);
     eng::Templates::Register(kit::OfflineEarningsPopUp::TEMPLATE_PATH, OfflineEarnings);
     eng::Templates::Register(kit::PopUpProgressReward::TEMPLATE_PATH, ProgressReward);
 }
