@@ -1,5 +1,6 @@
 #include "app/TrialScene.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <cmath>
 
 namespace app {
 namespace {
@@ -38,6 +41,7 @@ protected:
 
 private:
     void Recolour() {
+        if (auto* chime = Owner().Get<AudioSource>()) chime->Play();
         static const uint32_t colours[] = {0xef476f, 0xffd166, 0x06d6a0, 0x118ab2};
         m_colour = (m_colour + 1) % 4;
         m_renderer->m_color = Color::Hex(colours[m_colour]);
@@ -90,6 +94,11 @@ void BuildTrial(Scene&) {
     auto& button = face.Add<Button>();
     Label(face, "Label", "COLOUR", {0.5f, 0.5f}, {300, 100}, {0, 0}, 52);
 
+    // A short falling chime for each press.
+    auto& chime = block.Add<AudioSource>();
+    chime.clip = AudioClip::Synthesize("Chime", 0.25f, [](float t) {
+        return 0.4f * std::sin(6.2831853f * (880.0f - 600.0f * t) * t) * (1.0f - 4.0f * t);
+    });
     auto& trial = block.Add<TrialBlock>();
     trial.m_renderer = block.Get<MeshRenderer>();
     trial.m_button = &button;
