@@ -4,6 +4,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Statics.h"
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <mutex>
@@ -12,6 +13,7 @@ namespace eng {
 namespace {
 
 struct Finished {
+    uint64_t sequence;  // order of sending
     HttpCompletion completion;
     HttpResponse response;
 };
@@ -20,6 +22,7 @@ struct State {
     std::unique_ptr<HttpTransport> transport;
     bool reachable = true;
     size_t pending = 0;  // main thread only
+    uint64_t sent = 0;   // main thread only
     std::mutex mutex;
     std::deque<Finished> finished;  // guarded by mutex
 };
@@ -33,6 +36,7 @@ State& GetState() {
         state.finished.clear();
         state.reachable = true;
         state.pending = 0;
+        state.sent = 0;
     });
     (void)token;
     return state;
@@ -50,10 +54,10 @@ void EnsureDelivery() {
     if (Engine::Exists() && !Engine::Get().GetSystem<HttpCompletions>()) Engine::Get().AddSystem<HttpCompletions>();
 }
 
-void Complete(HttpCompletion completion, HttpResponse response) {
+void Complete(uint64_t sequence, HttpCompletion completion, HttpResponse response) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    state.finished.push_back({std::move(completion), std::move(response)});
+    state.finished.push_back({sequence, std::move(completion), std::move(response)});
 }
 
 bool IsHttps(const std::string& url) {
@@ -70,17 +74,19 @@ void Http::Send(HttpRequest request, HttpCompletion completion) {
     State& state = GetState();
     EnsureDelivery();
     ++state.pending;
+    uint64_t sequence = ++state.sent;
     if (!IsHttps(request.url)) {
-        Complete(std::move(completion), {0, "Only https URLs are allowed", {}});
+        Complete(sequence, std::move(completion), {0, "Only https URLs are allowed", {}});
         return;
     }
     if (!state.transport) {
-        Complete(std::move(completion), {0, "No network client", {}});
+        Complete(sequence, std::move(completion), {0, "No network client", {}});
         return;
     }
-    state.transport->Start(std::move(request), [completion = std::move(completion)](HttpResponse response) mutable {
-        Complete(std::move(completion), std::move(response));
-    });
+    state.transport->Start(std::move(request),
+                           [sequence, completion = std::move(completion)](HttpResponse response) mutable {
+                               Complete(sequence, std::move(completion), std::move(response));
+                           });
 }
 
 void Http::SetTransport(std::unique_ptr<HttpTransport> transport) {
@@ -105,6 +111,9 @@ void Http::DeliverCompletions() {
         std::lock_guard lock(state.mutex);
         ready.swap(state.finished);
     }
+    // Transfers that arrived together complete in the order they were sent, not in the order the network
+    // happened to finish them: the rig lets every transfer finish before a frame, and runs must repeat.
+    std::sort(ready.begin(), ready.end(), [](const Finished& a, const Finished& b) { return a.sequence < b.sequence; });
     for (Finished& f : ready) {
         --state.pending;
         if (!f.completion) continue;
