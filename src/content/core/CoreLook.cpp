@@ -1,0 +1,96 @@
+#include "content/core/CoreLook.h"
+
+#include "core/ui/UIAnimator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+namespace content::look {
+
+using eng::Color;
+using eng::Object;
+using eng::Vec2;
+
+Object& Box(Object& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 at) {
+    Object& o = Object::Create(std::move(name), &parent);
+    o.Add<eng::RectTransform>().Place(anchor, size, at);
+    return o;
+}
+
+Object& Fill(Object& parent, std::string name) {
+    Object& o = Object::Create(std::move(name), &parent);
+    o.Add<eng::RectTransform>().Stretch();
+    return o;
+}
+
+Object& Card(Object& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 at, uint32_t colour, float radius,
+             bool outline) {
+    Object& card = Box(parent, std::move(name), anchor, size, at);
+    if (outline) {
+        Object& edge = Box(card, "Edge", {0.5f, 0.5f}, size + Vec2(12), {0, -4});
+        auto& e = edge.Add<eng::Image>();
+        e.m_color = Color::Hex(kInk);
+        e.m_cornerRadius = radius + 6;
+        e.m_raycastTarget = false;
+    }
+    Object& face = Fill(card, "Face");
+    auto& image = face.Add<eng::Image>();
+    image.m_color = Color::Hex(colour);
+    image.m_cornerRadius = radius;
+    return card;
+}
+
+Object& Label(Object& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 at, float fontSize,
+              bool dark) {
+    Object& o = Box(parent, std::move(name), anchor, size, at);
+    auto& t = o.Add<eng::Text>();
+    t.SetText(std::move(text));
+    t.m_fontSize = fontSize;
+    t.m_color = dark ? Color::Hex(kInk) : Color::Hex(0xffffff);
+    t.m_outlineColor = Color::Hex(kInk);
+    t.m_outlineWidth = dark ? 0 : 4;
+    return o;
+}
+
+Object& Button(Object& parent, std::string name, std::string label, Vec2 anchor, Vec2 size, Vec2 at, uint32_t colour) {
+    Object& o = Card(parent, std::move(name), anchor, size, at, colour, size.y * 0.45f);
+    o.Add<eng::Button>();
+    Label(o, "Label", std::move(label), {0.5f, 0.5f}, size - Vec2(20, 10), {0, 2}, size.y * 0.45f);
+    return o;
+}
+
+namespace {
+// A little past 1 and back, as a toy springs into place.
+float Overshoot(float t) {
+    const float s = 1.9f;
+    t -= 1;
+    return 1 + t * t * ((s + 1) * t + s);
+}
+}  // namespace
+
+void PopUpAnimation(Object& root, Object& card) {
+    auto& group = root.Add<eng::CanvasGroup>();
+    auto& controller = root.Add<core::UiAnimationController>();
+    eng::Ref<Object> cardRef(card);
+    eng::Ref<eng::CanvasGroup> groupRef(group);
+    controller.m_states = {
+        {"Intro", 0.3f, false, "",
+         [cardRef, groupRef](Object&, float t) {
+             if (auto* c = cardRef.Get()) c->SetLocalScale(eng::Vec3(0.6f + 0.4f * Overshoot(t)));
+             if (auto* g = groupRef.Get()) g->m_alpha = std::min(1.0f, t * 2.5f);
+         }},
+        {"Outro", 0.2f, false, "",
+         [cardRef, groupRef](Object&, float t) {
+             if (auto* c = cardRef.Get()) c->SetLocalScale(eng::Vec3(1 - 0.3f * t));
+             if (auto* g = groupRef.Get()) g->m_alpha = 1 - t;
+         }},
+    };
+    auto& animator = root.Add<core::UIAnimator>();
+    animator.m_animStates = {{"Intro"}, {"Outro"}};
+}
+
+}  // namespace content::look
