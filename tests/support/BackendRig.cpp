@@ -88,6 +88,7 @@ void BackendRig::Start(bool online) {
     backend::ServerEvents::GotPlayer.Add(this, &BackendRig::CountGotPlayer);
     settings::GameSettingsEvents::GameSettingsUpdated.Add(this, [this] { ++settingsUpdates; });
 
+    if (beforeClient) beforeClient();
     m_plugin = std::make_unique<GamePlugin>();
     m_ab = std::make_unique<backend::ClientABTestSystem>();
     m_ab->Initialise(m_plugin->GetClientAB(), {});
@@ -96,7 +97,8 @@ void BackendRig::Start(bool online) {
     m_players = std::make_unique<backend::PlayerHandler>();
     m_players->Initialise(*m_server, {}, m_ab.get());
     m_settings = std::make_unique<settings::GameSettingsManager>();
-    m_settings->Initialise(nullptr);
+    m_settingsPlugin = std::make_unique<settings::GameSettingsInterface>();
+    m_settings->Initialise(m_settingsPlugin.get());
     m_levels = std::make_unique<settings::LevelServer>(*this);
     m_running = true;
 }
@@ -106,6 +108,7 @@ void BackendRig::Stop() {
     eng::Preferences::Flush();
     m_levels.reset();
     m_settings.reset();
+    m_settingsPlugin.reset();
     m_players.reset();
     eng::Http::FinishInFlight();
     eng::Engine::Shutdown();

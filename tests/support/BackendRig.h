@@ -5,6 +5,7 @@
 #include "backend/server/ServerInterface.h"
 #include "platform/scene/Clock.h"
 #include "settings/levels/LevelServer.h"
+#include "settings/manager/GameSettingsInterface.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "support/LocalServer.h"
 
@@ -40,6 +41,9 @@ public:
     tools::DevServer& Remote() { return m_local.Server(); }
     LocalServer& Local() { return m_local; }
     backend::Server& Client() { return *m_server; }
+    backend::ServerInterface& Plugin() { return *m_plugin; }
+    /// Runs before the backend client starts, after the engine and the folders are up.
+    std::function<void()> beforeClient;
     settings::GameSettingsManager& Settings() { return *m_settings; }
     backend::PlayerHandler& Players() { return *m_players; }
     const std::filesystem::path& Folder() const { return m_folder; }
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<backend::Server> m_server;
     std::unique_ptr<backend::ClientABTestSystem> m_ab;
     std::unique_ptr<backend::PlayerHandler> m_players;
+    std::unique_ptr<settings::GameSettingsInterface> m_settingsPlugin;
     std::unique_ptr<settings::GameSettingsManager> m_settings;
     std::unique_ptr<settings::LevelServer> m_levels;
     bool m_running = false;
