@@ -171,7 +171,7 @@ void Image::Populate(UiMesh& mesh, const GraphicContext& context) {
         }
         case Type::Filled: {
             float amount = Clamp01(m_fillAmount);
-            if (amount <= 0) return;
+            if (!(amount > 0)) return;  // also a fill that is not a number
             if (m_fillMethod == FillMethod::Radial360) {
                 if (amount >= 1)
                     mesh.AddRect(tex, r, uv, color);

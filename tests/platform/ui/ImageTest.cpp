@@ -42,7 +42,8 @@ TEST_F(ImageMesh, FilledAreasFollowTheAmount) {
           Case{Image::FillMethod::Radial360, Image::FillOrigin::Top, 0.125f, 1250},
           Case{Image::FillMethod::Radial360, Image::FillOrigin::Bottom, 0.6f, 5908.2f},
           Case{Image::FillMethod::Radial360, Image::FillOrigin::Left, 1, 10000},
-          Case{Image::FillMethod::Radial360, Image::FillOrigin::Right, 0, 0}}) {
+          Case{Image::FillMethod::Radial360, Image::FillOrigin::Right, 0, 0},
+          Case{Image::FillMethod::Radial360, Image::FillOrigin::Right, NAN, 0}}) {
         image.m_fillMethod = method;
         image.m_fillOrigin = origin;
         image.m_fillAmount = amount;
