@@ -1,19 +1,14 @@
 #pragma once
 
 #include "core/popups/PopUpBase.h"
+#include "core/ui/UIAnimator.h"
 #include "kit/cosmetics/CosmeticData.h"
 #include "kit/rewards/ProgressRewardManager.h"
 #include "platform/scene/Statics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <string>
-
-namespace eng {
-class Image;
-class Text;
-}  // namespace eng
-namespace core {
-class UIAnimator;
-}
 
 namespace kit {
 

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "core/ui/UIAnimator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
-namespace core {
-class UIAnimator;
-}
 namespace settings {
 struct VideoRewardButtonSettings;
 }
