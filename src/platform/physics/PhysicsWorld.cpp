@@ -181,9 +181,13 @@ void InsertBySequence(std::vector<T*>& list, T* item) {
     list.insert(it, item);
 }
 
+// Enabled and not on its way out: a component being destroyed still reads as enabled during its last
+// callbacks, and must not be joined again meanwhile.
+bool Live(const Component& c) { return c.IsActiveAndEnabled() && !c.Owner().IsDestroying(); }
+
 Rigidbody* BodyFor(const Collider& c) {
     for (const Object* o = &c.Owner(); o; o = o->Parent())
-        if (auto* b = o->Get<Rigidbody>(); b && b->IsActiveAndEnabled()) return b;
+        if (auto* b = o->Get<Rigidbody>(); b && Live(*b)) return b;
     return nullptr;
 }
 
@@ -196,7 +200,7 @@ btTransform ColliderPose(const Collider& c) {
 }  // namespace
 
 void PhysicsWorld::AddCollider(Collider& c) {
-    if (c.m_inWorld || c.IsDestroying() || !c.IsActiveAndEnabled()) return;
+    if (c.m_inWorld || !Live(c)) return;
     if (!c.m_sequence) c.m_sequence = NextSequence();
     InsertBySequence(m_colliders, &c);
     c.m_inWorld = true;
@@ -258,7 +262,7 @@ void PhysicsWorld::DetachCollider(Collider& c) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& b) {
-    if (b.m_inWorld || b.IsDestroying() || !b.IsActiveAndEnabled()) return;
+    if (b.m_inWorld || !Live(b)) return;
     if (!b.m_sequence) b.m_sequence = NextSequence();
     if (!b.m_body) {
         b.m_emptyShape = ShapePtr(new btCompoundShape(false, 0));
@@ -300,7 +304,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& b) {
     b.m_compound.reset();
     for (Collider* c : mine) {
         RemoveCollider(*c);
-        if (c->IsActiveAndEnabled()) AddCollider(*c);
+        if (Live(*c)) AddCollider(*c);
     }
 }
 

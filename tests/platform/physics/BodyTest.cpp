@@ -196,3 +196,28 @@ TEST_F(Bodies, InterpolatedBodiesAreDrawnBetweenTheirLastTwoSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bodies, CollidersOutliveTheirBodyAsStaticOnesAndGoWithTheirObject) {
+    Rigidbody& body = Crate({0, 5, 0});
+    Frames(10);
+    Object& crate = body.Owner();
+    body.Destroy();
+    Frames(1);
+    float y = crate.Position().y;
+    Frames(10);
+    EXPECT_EQ(crate.Position().y, y);  // no longer falls
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, -kUp, hit));
+    EXPECT_EQ(&hit.GetObject(), &crate);
+    // A body added later takes the collider over again.
+    crate.Add<Rigidbody>();
+    Frames(10);
+    EXPECT_LT(crate.Position().y, y - 0.1f);
+    Object::Destroy(crate);
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast({0, 20, 0}, -kUp, 100));
+}
+
+}  // namespace
