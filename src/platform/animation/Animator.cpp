@@ -94,6 +94,8 @@ void Animator::Bind() {
     }
     m_pose.assign(m_bindings.size(), {});
     m_scratch.assign(m_bindings.size(), {});
+    m_layerPose.assign(m_bindings.size(), {});
+    m_layerTouched.assign(m_bindings.size(), 0);
     m_touched.assign(m_bindings.size(), 0);
     m_scratchTouched.assign(m_bindings.size(), 0);
 }
@@ -347,8 +349,8 @@ void Animator::Evaluate(float seconds) {
         LayerRuntime& r = m_layers[l];
         float weight = l == 0 ? 1 : r.weight;
         if (weight <= 0) continue;
-        std::vector<Pose> layerPose(m_bindings.size());
-        std::vector<char> layerTouched(m_bindings.size());
+        std::vector<Pose>& layerPose = m_layerPose;
+        std::vector<char>& layerTouched = m_layerTouched;
         Sample(l, r.current, layerPose, layerTouched);
         if (r.fading) {
             Sample(l, r.next, m_scratch, m_scratchTouched);
@@ -372,9 +374,16 @@ void Animator::Evaluate(float seconds) {
         }
     }
     for (size_t i = 0; i < m_bindings.size(); ++i) {
-        Object* bone = m_bindings[i].bone.Get();
+        Binding& b = m_bindings[i];
+        Object* bone = b.bone.Get();
+        if (!bone && !b.path.empty() && (bone = Owner().Find(b.path))) {
+            // A bone made after the animator (a model put together in code): bound when it appears.
+            b.bone = bone;
+            b.restPosition = bone->LocalPosition();
+            b.restRotation = bone->LocalRotation();
+            b.restScale = bone->LocalScale();
+        }
         if (!bone) continue;
-        const Binding& b = m_bindings[i];
         const Pose& p = m_touched[i] ? m_pose[i] : Pose{b.restPosition, b.restScale, b.restRotation};
         bone->SetLocalPose(p.position, p.rotation);
         if (bone->LocalScale() != p.scale) bone->SetLocalScale(p.scale);

@@ -142,8 +142,8 @@ private:
     std::vector<LayerRuntime> m_layers;
     std::vector<Binding> m_bindings;
     std::unordered_map<const AnimationClip*, std::vector<int>> m_trackBindings;  // per track, a binding
-    std::vector<Pose> m_pose, m_scratch;
-    std::vector<char> m_touched, m_scratchTouched;
+    std::vector<Pose> m_pose, m_scratch, m_layerPose;  // per binding; kept to spare allocations
+    std::vector<char> m_touched, m_scratchTouched, m_layerTouched;
     std::array<Goal, kIKGoalCount> m_goals{};
     const AnimatorController* m_boundController = nullptr;
 };
