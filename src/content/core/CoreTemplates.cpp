@@ -13,8 +13,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace content {
 namespace {
@@ -65,10 +67,13 @@ void BuildLoadingScreen(Object& root) {
     root.Add<eng::RectTransform>().Stretch();
     Object& sky = Fill(root, "Sky");
     sky.Add<eng::Image>().m_color = Color::Hex(kSky);
-    Object& band = Box(root, "Band", {0.5f, 0}, {1400, 900}, {0, 120});
-    auto& hill = band.Add<eng::Image>();
-    hill.m_color = Color::Hex(kSkyDeep);
-    hill.m_cornerRadius = 450;
+    // Two soft domes of hill across the bottom.
+    for (auto [x, size, colour] : {std::tuple{-260.0f, 1300.0f, 0x7fd6f7u}, {300.0f, 1500.0f, kSkyDeep}}) {
+        Object& dome = Box(root, "Hill", {0.5f, 0}, {size, size}, {x, -size + 330});
+        auto& hill = dome.Add<eng::Image>();
+        hill.m_color = Color::Hex(colour);
+        hill.m_cornerRadius = size / 2;
+    }
     Object& title = Card(root, "Logo", {0.5f, 0.62f}, {420, 150}, {0, 0}, kSun, 60);
     Label(title, "Title", "PELLOMAR", {0.5f, 0.5f}, {400, 130}, {0, 4}, 78);
     Dots(root, {0, -90}, 46);
@@ -81,11 +86,26 @@ void BuildSplash(Object& root) {
     Object& sky = Fill(root, "Sky");
     sky.Add<eng::Image>().m_color = Color::Hex(kSky);
     Object& logo = Card(root, "Logo", {0.5f, 0.55f}, {460, 460}, {0, 0}, kFoam, 120);
-    Object& bubble = Box(logo, "Bubble", {0.5f, 0.6f}, {220, 220}, {0, 0});
-    auto& b = bubble.Add<eng::Image>();
-    b.m_color = Color::Hex(kGo);
-    b.m_cornerRadius = 110;
-    Label(logo, "Name", "PELLOMAR", {0.5f, 0.2f}, {420, 110}, {0, 0}, 70);
+    struct Bubble {
+        Vec2 at;
+        float size;
+        uint32_t colour;
+    };
+    for (Bubble bubble : {Bubble{{-70, 60}, 150, kGo},
+                          {{70, 80}, 120, kSun},
+                          {{10, -20}, 170, kSkyDeep},
+                          {{-100, -60}, 70, kStop},
+                          {{115, -40}, 80, kGo}}) {
+        Object& b = Box(logo, "Bubble", {0.5f, 0.62f}, {bubble.size, bubble.size}, bubble.at);
+        auto& image = b.Add<eng::Image>();
+        image.m_color = Color::Hex(bubble.colour);
+        image.m_cornerRadius = bubble.size / 2;
+        Object& shine = Box(b, "Shine", {0.3f, 0.72f}, {bubble.size * 0.22f, bubble.size * 0.22f}, {0, 0});
+        auto& glint = shine.Add<eng::Image>();
+        glint.m_color = eng::Color{1, 1, 1, 0.75f};
+        glint.m_cornerRadius = bubble.size * 0.11f;
+    }
+    Label(logo, "Name", "PELLOMAR", {0.5f, 0}, {420, 110}, {0, 30}, 70);
     auto& splash = root.Add<core::SplashScreenUI>();
     splash.m_logo = logo.Find("Face")->Get<eng::Image>();
     PopUpAnimation(root, logo);
@@ -95,7 +115,7 @@ Object& PopUpCard(Object& root, const char* title, Vec2 size) {
     root.Add<eng::RectTransform>().Stretch();
     Veil(root, 0.55f);
     Object& card = Card(root, "Card", {0.5f, 0.5f}, size, {0, 0}, kPanel, 48);
-    Object& header = Card(card, "Header", {0.5f, 1}, {size.x - 80, 110}, {0, 0}, kSkyDeep, 40);
+    Object& header = Card(card, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -22}, kSkyDeep, 40);
     Label(header, "Title", title, {0.5f, 0.5f}, {size.x - 120, 96}, {0, 2}, 58);
     PopUpAnimation(root, card);
     return card;
@@ -105,7 +125,7 @@ void BuildInfo(Object& root) {
     Object& card = PopUpCard(root, "OOPS!", {460, 420});
     Object& body = Label(card, "Body", "No internet connection.\nPlease try again later.", {0.5f, 0.55f}, {400, 170},
                          {0, 0}, 36, true);
-    Object& ok = Button(card, "Dismiss", "OK", {0.5f, 0}, {220, 96}, {0, 80}, kGo);
+    Object& ok = Button(card, "Dismiss", "OK", {0.5f, 0}, {220, 96}, {0, 36}, kGo);
     auto& info = root.Add<core::PopUpInfo>();
     info.m_bodyText = body.Get<eng::Text>();
     ok.Get<eng::Button>()->m_onClick.Add(&info, &core::PopUpInfo::OnClosedPopUpPressed);
@@ -115,7 +135,7 @@ void BuildForceConnection(Object& root) {
     Object& card = PopUpCard(root, "OFFLINE", {460, 440});
     Label(card, "Body", "Connect to the internet\nto keep playing.", {0.5f, 0.58f}, {400, 150}, {0, 0}, 36, true);
     Dots(card, {0, -40}, 26);
-    Object& later = Button(card, "Dismiss", "LATER", {0.5f, 0}, {220, 90}, {0, 70}, kStop);
+    Object& later = Button(card, "Dismiss", "LATER", {0.5f, 0}, {220, 90}, {0, 36}, kStop);
     auto& popup = root.Add<core::PopUpForceConnection>();
     later.Get<eng::Button>()->m_onClick.Add(&popup, &core::PopUpForceConnection::OnClosedPopUpPressed);
 }
@@ -125,6 +145,33 @@ void BuildSpinner(Object& root) {
     Dots(root, {0, 0}, 40);
     root.Add<core::LoadingSpinnerWidget>();
 }
+
+/// Sizes a card to the rows that are shown, so hidden rows (no haptics, no store) leave no gap.
+class FitCardToRows : public eng::Component {
+public:
+    eng::Ref<Object> m_card, m_rows;
+    float m_top = 160, m_bottom = 44, m_spacing = 18;
+
+protected:
+    void OnLateFrame() override {
+        Object* card = m_card.Get();
+        Object* rows = m_rows.Get();
+        if (!card || !rows) return;
+        float height = 0;
+        int shown = 0;
+        for (Object* row : rows->Children())
+            if (row->ActiveSelf())
+                if (auto* rect = row->Get<eng::RectTransform>()) {
+                    height += rect->m_sizeDelta.y;
+                    ++shown;
+                }
+        height += m_spacing * float(std::max(0, shown - 1));
+        rows->Get<eng::RectTransform>()->m_sizeDelta.y = height;
+        float total = m_top + height + m_bottom;
+        card->Get<eng::RectTransform>()->m_sizeDelta.y = total;
+        if (Object* edge = card->Find("Edge")) edge->Get<eng::RectTransform>()->m_sizeDelta.y = total + 12;
+    }
+};
 
 // A pill switch: its knob slides right when on. States "On"/"Off" snap, "SlideOn"/"SlideOff" move.
 core::UIAnimator& Toggle(Object& parent, std::string name, Vec2 at) {
@@ -149,24 +196,32 @@ core::UIAnimator& Toggle(Object& parent, std::string name, Vec2 at) {
     return animator;
 }
 
-Object& Row(Object& card, const char* name, const char* text, float y) {
-    Object& row = Box(card, name, {0.5f, 1}, {400, 80}, {0, y});
-    Label(row, "Label", text, {0, 0.5f}, {220, 70}, {120, 0}, 40, true);
+Object& Row(Object& rows, const char* name, const char* text) {
+    Object& row = Box(rows, name, {0.5f, 1}, {400, 84}, {0, 0});
+    Object& label = Label(row, "Label", text, {0, 0.5f}, {240, 70}, {16, 0}, 42, true);
+    label.Get<eng::Text>()->m_alignment = eng::TextAlign::MiddleLeft;
     return row;
 }
 
 void BuildSettings(Object& root) {
-    Object& card = PopUpCard(root, "SETTINGS", {480, 700});
+    Object& card = PopUpCard(root, "SETTINGS", {480, 640});
     auto& popup = root.Add<core::PopUpSettings>();
-    Object& sound = Row(card, "SoundRow", "Sound", -170);
-    popup.m_soundToggle = &Toggle(sound, "Sound", {120, 0});
-    Object& haptics = Row(card, "HapticsRow", "Haptics", -260);
+    Object& rows = Box(card, "Rows", {0.5f, 1}, {420, 480}, {0, -160});
+    auto& layout = rows.Add<eng::VerticalLayoutGroup>();
+    layout.m_spacing = 18;
+    layout.m_childAlignment = eng::TextAlign::UpperCenter;
+    Object& sound = Row(rows, "SoundRow", "Sound");
+    popup.m_soundToggle = &Toggle(sound, "Sound", {130, 0});
+    Object& haptics = Row(rows, "HapticsRow", "Haptics");
     popup.m_hapticToggleGroup = &haptics;
-    popup.m_hapticToggle = &Toggle(haptics, "Haptics", {120, 0});
-    Object& restore = Button(card, "Restore", "RESTORE", {0.5f, 1}, {300, 80}, {0, -370}, kSun);
-    Object& support = Button(card, "Support", "SUPPORT", {0.5f, 1}, {300, 80}, {0, -465}, kSkyDeep);
-    Object& privacy = Button(card, "Privacy", "PRIVACY", {0.5f, 1}, {300, 80}, {0, -560}, kSkyDeep);
-    Object& close = Button(card, "Dismiss", "X", {1, 1}, {84, 84}, {-10, 10}, kStop);
+    popup.m_hapticToggle = &Toggle(haptics, "Haptics", {130, 0});
+    Object& restore = Button(rows, "Restore", "RESTORE", {0.5f, 1}, {320, 84}, {0, 0}, kSun);
+    Object& support = Button(rows, "Support", "SUPPORT", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
+    Object& privacy = Button(rows, "Privacy", "PRIVACY", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
+    Object& close = Button(card, "Dismiss", "X", {1, 1}, {84, 84}, {14, 14}, kStop);
+    auto& fit = root.Add<FitCardToRows>();
+    fit.m_card = &card;
+    fit.m_rows = &rows;
     popup.m_restorePurchasesButton = &restore;
     popup.m_feedbackButton = &support;
     popup.m_privacyPolicyButton = &privacy;

@@ -1,5 +1,6 @@
 #include "core/facade/LocalisedText.h"
 
+#include "analytics/localisation/TextManager.h"
 #include "core/facade/LocalisationAccess.h"
 
 namespace core {
@@ -7,6 +8,12 @@ namespace core {
 std::string LocalisedText::Get(const std::string& key) {
     auto* localisation = Zudorova::Localisation();
     return localisation ? localisation->GetLocalisedString(key) : key;
+}
+
+std::optional<std::string> LocalisedText::Find(const std::string& key) {
+    auto* localisation = Zudorova::Localisation();
+    if (!localisation || !localisation->Manager().Contains(key)) return std::nullopt;
+    return localisation->GetLocalisedString(key);
 }
 
 std::string LocalisedText::FormatText(std::string text, std::initializer_list<std::string> arguments) {

@@ -129,7 +129,8 @@ void VxLoadGameSettings::OnDestroy() {
 }
 
 void VxLoadScreen::OnFirstFrame() {
-    if (eng::Text* text = m_loadingText.Get()) text->SetText(LocalisedText::Get("LoadingScreen.Loading"));
+    if (eng::Text* text = m_loadingText.Get())
+        if (auto localised = LocalisedText::Find("LoadingScreen.Loading")) text->SetText(*localised);
 }
 
 }  // namespace core
