@@ -13,13 +13,14 @@ namespace eng {
 // ---- Controller --------------------------------------------------------------------------------------------
 
 int AnimatorController::Hash(std::string_view name) {
-    // FNV-1a: stable across runs and builds, so hashes may be stored.
+    // FNV-1a: stable across runs and builds, so hashes may be stored. Kept non-negative, so that -1 can mean
+    // "no state" or "not hashed yet", and equal to the UI controller's hash of the same name.
     uint32_t h = 2166136261u;
     for (char c : name) {
         h ^= uint8_t(c);
         h *= 16777619u;
     }
-    return int(h);
+    return int(h & 0x7fffffffu);
 }
 
 int AnimatorController::FindState(int layer, int hash) const {

@@ -28,7 +28,7 @@ public:
 
 /// What a layer is playing.
 struct AnimatorStateInfo {
-    int shortNameHash = 0;
+    int shortNameHash = -1;  ///< -1 when the layer plays no state
     std::string_view name;
     float normalizedTime = 0;  ///< 0 at the start; whole numbers count the loops played
     float length = 0;          ///< seconds of the clip

@@ -35,7 +35,7 @@ class AnimatorController {
 public:
     std::vector<AnimatorLayer> layers;
 
-    /// The 32-bit hash by which states are also named (a state's "short name hash").
+    /// The non-negative hash by which states are also named (a state's "short name hash").
     static int Hash(std::string_view name);
     /// Index of the state with this hash on the layer, or -1.
     int FindState(int layer, int hash) const;

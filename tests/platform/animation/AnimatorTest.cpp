@@ -62,6 +62,17 @@ TEST_F(Animation, CrossFadeBlendsOverTheNormalisedDurationOfTheStateItLeaves) {
     EXPECT_NEAR(X(a, "Arm"), 0, 1e-5f);
 }
 
+TEST_F(Animation, StateHashesAreNonNegativeSoThatMinusOneMeansNone) {
+    for (const char* name : {"Run", "UmotionClimb", "Character_Fall", "UmotionIdle_01", "Outro", "Intro", ""})
+        EXPECT_GE(AnimatorController::Hash(name), 0) << name;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->layers.push_back({"Empty", 1, {}, {}, ""});
+    Animator& a = Rig(controller);
+    Frame();
+    EXPECT_EQ(a.CurrentState(0).shortNameHash, -1);
+    EXPECT_FALSE(a.CurrentClipLength(0));
+}
+
 TEST_F(Animation, SpeedAndTimeScaleDriveThePhase) {
     struct Case {
         float speed, stateSpeed, timeScale;
