@@ -5,13 +5,16 @@
 #include "core/ui/UiAnimationController.h"
 #include "kit/ads/InterstitialManager.h"
 #include "kit/cosmetics/PopUpCosmeticUnlock.h"
+#include "kit/prizes/PrizeBox.h"
 #include "kit/rewards/PopUpProgressReward.h"
 #include "kit/rewards/VideoEarningsButtons.h"
 #include "kit/upgrades/OfflineEarningsPopUp.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace content {
 
@@ -113,9 +116,69 @@ void ClearInterstitial(eng::Object& root) {
     dismiss.m_onClick.Add(&popup, &kit::PopupClearInterstitial::OnClosePressed);
 }
 
+constexpr const char* kCellTemplate = "Prefabs/Popups/PrizeBoxCell";
+constexpr const char* kKeyTemplate = "Prefabs/Popups/PrizeBoxKeyCell";
+
+void PrizeCell(eng::Object& root) {
+    root.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(120, 120));
+    auto& chest = root.Add<eng::Image>();
+    chest.m_color = eng::Color::Hex(0x8d5a2b);
+    chest.m_cornerRadius = 18;
+    auto& cell = root.Add<kit::PrizeBoxCell>();
+    eng::Text& amount = Label(root, "Amount", "", Vec2(110, 50), Vec2(0), 34);
+    amount.Owner().SetActive(false);
+    cell.m_prizeAmount = amount;
+    eng::Image& picture = Panel(root, "Prize", Vec2(100, 100), Vec2(0), eng::Color{1, 1, 1, 1}, 12);
+    picture.Owner().SetActive(false);
+    cell.m_prizeImage = picture;
+    root.Add<eng::Button>().m_onClick.Add(&cell, &kit::PrizeBoxCell::OnPress);
+}
+
+void PrizeKey(eng::Object& root) {
+    root.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(64, 64));
+    auto& icon = root.Add<eng::Image>();
+    icon.m_color = eng::Color::Hex(0xf7d046);
+    icon.m_cornerRadius = 32;
+    root.Add<kit::PrizeBoxKeyCell>();
+}
+
+void PrizeBox(eng::Object& root) {
+    eng::Object& panel = Root(root, Vec2(500, 820));
+    Animate(root);
+    auto& box = root.Add<kit::PopUpPrizeBox>();
+    box.m_cellTemplate = kCellTemplate;
+    box.m_keyTemplate = kKeyTemplate;
+    Label(panel, "Title", "Prize box", Vec2(440, 60), Vec2(0, 360), 48);
+    auto& best = Panel(panel, "BestPrize", Vec2(120, 120), Vec2(0, 260), eng::Color{1, 1, 1, 1}, 16);
+    box.m_bestUnlock = best;
+    box.m_bestFallback = Label(panel, "BestFallback", "Coins!", Vec2(200, 60), Vec2(0, 260), 36).Owner();
+
+    eng::Object& grid = eng::Object::Create("Chests", &panel);
+    grid.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(420, 420), Vec2(0, 10));
+    auto& layout = grid.Add<eng::GridLayoutGroup>();
+    layout.m_cellSize = Vec2(120, 120);
+    layout.m_spacing = Vec2(20, 20);
+    box.m_cellGrid = grid;
+    eng::Object& keys = eng::Object::Create("Keys", &panel);
+    keys.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(240, 70), Vec2(0, -240));
+    auto& row = keys.Add<eng::HorizontalLayoutGroup>();
+    row.m_spacing = 16;
+    box.m_keyGrid = keys;
+
+    eng::Button& more = Button(panel, "Buy", "3 more keys", Vec2(320, 84), Vec2(0, -320), kOrange);
+    more.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnMoreKeysPressed);
+    box.m_moreKeys = more.Owner();
+    eng::Button& close = Button(panel, "Dismiss", "Collect", Vec2(200, 56), Vec2(0, -385), kGrey);
+    close.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnClosePrizePopUpPressed);
+    box.m_closeButton = close.Owner();
+}
+
 }  // namespace
 
 void RegisterKitTemplates() {
+    eng::Templates::Register(kCellTemplate, PrizeCell);
+    eng::Templates::Register(kKeyTemplate, PrizeKey);
+    eng::Templates::Register(kit::PopUpPrizeBox::TEMPLATE_PATH, PrizeBox);
     eng::Templates::Register(kit::PopUpCosmeticUnlock::TEMPLATE_PATH, CosmeticUnlock);
     eng::Templates::Register(kit::PopupClearInterstitial::TEMPLATE_PATH, ClearInterstitial);
     eng::Templates::Register(kit::OfflineEarningsPopUp::TEMPLATE_PATH, OfflineEarnings);
