@@ -3,6 +3,7 @@
 #include "platform/net/Http.h"
 #include "support/EngineFixture.h"
 #include "support/LocalServer.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,9 @@ protected:
         return *answer;
     }
 
-    test::LocalServer m_server{std::filesystem::temp_directory_path() / "pellomar-devserver-test"};
+    // A folder of its own: the cases run side by side in separate processes.
+    test::TempFolder m_folder;
+    test::LocalServer m_server{m_folder.Path()};
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analytics/haptics/HapticTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,4 +28,10 @@ public:
     static void Save();
     /// Counts one more play in the use statistics.
     static void RecordNewPlay();
+
+    // Player services.
+    static void TriggerHaptics(analytics::HapticType type);
+    static void TriggerHapticsBurst(int32_t count, float secondsBetween, analytics::HapticType type, bool useRealTime);
+    /// Counts one more offer of a rewarded advert on the pending offer event.
+    static void IncreaseRewardAdOfferedCount();
 };

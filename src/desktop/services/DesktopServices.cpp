@@ -4,6 +4,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/CrashReports.h"
+#include "platform/services/Haptics.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/LocationRecorder.h"
 #include "platform/services/NativePlugins.h"
@@ -30,6 +31,12 @@ public:
 
 private:
     std::set<std::string> m_granted;
+};
+
+/// A computer has no motor: each pulse is noted instead.
+class Haptics : public eng::Haptics::Backend {
+public:
+    void Pulse(int strength) override { ServiceLog::Note("haptics", "pulse", {{"strength", strength}}); }
 };
 
 /// Answers the device-location, advertising-id and lifecycle plug-ins from the host's device facts.
@@ -130,6 +137,7 @@ void InstallServices() {
     eng::LocalNotifications::SetBackend(std::make_unique<Notifications>());
     eng::CrashReports::SetBackend(std::make_unique<CrashReports>());
     eng::LocationRecorder::SetBackend(std::make_unique<LocationRecorder>());
+    eng::Haptics::SetBackend(std::make_unique<Haptics>());
     eng::Engine::Get().AddSystem<MessagePump>();
 }
 

@@ -3,7 +3,7 @@
 namespace desktop {
 
 /// Installs the desktop's stand-ins for the native plug-ins, permissions, local notifications, crash
-/// reports and the location recorder, and delivers native messages in each frame's completion phase. Each
+/// reports, the location recorder and the vibration motor, and delivers native messages in each frame's completion phase. Each
 /// notes its calls in the service log. Call once the engine has started.
 void InstallServices();
 
