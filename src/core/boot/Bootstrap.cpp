@@ -1,8 +1,12 @@
 #include "core/boot/Bootstrap.h"
 
+#include "analytics/AnalyticsStartup.h"
+#include "analytics/haptics/HapticsManager.h"
 #include "analytics/localisation/TextManager.h"
+#include "analytics/manager/AnalyticsManager.h"
 #include "core/audio/AudioAccess.h"
 #include "core/audio/AudioManager.h"
+#include "core/boot/PrototypeConfig.h"
 #include "core/crash/FirebaseManager.h"
 #include "core/debug/Debugger.h"
 #include "core/device/AppDelegateLoudspeaker.h"
@@ -11,7 +15,9 @@
 #include "core/device/NetworkSettings.h"
 #include "core/device/VxIDFAManager.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
 #include "core/input/VxInputController.h"
 #include "core/loading/GameCoreAccess.h"
@@ -170,7 +176,13 @@ void Bootstrap::InitServer() {}
 void Bootstrap::InitGameSettings() {}
 
 // The analytics manager's step.
-void Bootstrap::InitAnalytics() {}
+void Bootstrap::InitAnalytics() {
+    analytics::ConnectSchemaContext();
+    m_analyticsManager = std::make_unique<analytics::AnalyticsManager>();
+    PrototypeConfig* config = m_prototypeConfig.Get();
+    m_analyticsManager->Initialize(config ? std::optional<std::string>(config->vantrelAppID) : std::nullopt);
+    Zudorova::Register(std::make_unique<Zudorova::AnalyticsAccess>(*m_analyticsManager));
+}
 
 // The consent manager's step.
 void Bootstrap::InitGDPR() {}
@@ -213,7 +225,12 @@ void Bootstrap::InitAudio() {
 }
 
 // The haptics step: a "Haptics" object beside the boot object with its manager.
-void Bootstrap::InitHaptics() {}
+void Bootstrap::InitHaptics() {
+    auto& haptics = CreatePersistentObject("Haptics", true).Add<analytics::HapticsManager>();
+    haptics.Initialise();
+    m_hapticsManager = &haptics;
+    Zudorova::Register(std::make_unique<Zudorova::HapticsAccess>(haptics));
+}
 
 // The ad manager hears that the core has started (the advertising part adds the call).
 void Bootstrap::SetCrossLinks() {}
@@ -244,10 +261,11 @@ void Bootstrap::ApplicationPause(bool pause) {
     FirebaseManager::OnApplicationPause(pause);
     if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
     // The cross-promotion ad engine's focus step (with the pause flag).
-    // The analytics suspend notice.
+    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
     // Attribution, then analytics.
+    if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationPause(pause);
     // Advertising, remote settings, consent, then the backend client.
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPauseCompleted(pause);
@@ -256,10 +274,11 @@ void Bootstrap::ApplicationPause(bool pause) {
 
 // The quit order.
 void Bootstrap::OnQuit() {
-    // The analytics suspend notice.
+    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(true);
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationQuit();
-    // Analytics' quit, then the backend client's.
+    if (m_analyticsManager) m_analyticsManager->DoOnApplicationQuit();
+    // The backend client's quit.
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

@@ -8,12 +8,15 @@
 #include <vector>
 
 namespace analytics {
+class AnalyticsManager;
+class HapticsManager;
 class TextManager;
-}
+}  // namespace analytics
 
 namespace core {
 
 class AppDelegateLoudspeaker;
+class PrototypeConfig;
 class AudioInterface;
 class AudioManager;
 class CoreInputInterface;
@@ -47,6 +50,7 @@ public:
     eng::Ref<SaveDataInterface> m_saveDataInterface;
     eng::Ref<AudioInterface> m_audioInterface;
     eng::Ref<GameCoreInterface> m_gameCoreInterface;
+    eng::Ref<PrototypeConfig> m_prototypeConfig;  ///< optional
     /// The game's objects that start switched off and are switched on, in order, at the end of start-up.
     std::vector<eng::Ref<eng::Object>> m_sceneExecutionOrder;
 
@@ -69,6 +73,8 @@ public:
     std::unique_ptr<VxIDFAManager> m_idfaManager;
     std::unique_ptr<HuqManager> m_huqManager;
     std::unique_ptr<analytics::TextManager> m_textManager;
+    std::unique_ptr<analytics::AnalyticsManager> m_analyticsManager;
+    eng::Ref<analytics::HapticsManager> m_hapticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     std::unique_ptr<VxLoadManager> m_loadManager;
     eng::Ref<SplashScreenInterface> m_splashInterface;
