@@ -83,12 +83,17 @@ private:
         Ref<Collider> a, b;
         Collision forA, forB;  // as the two sides see it
     };
-    struct PendingEvent;
+    struct PendingEvent {
+        enum Type { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit } type;
+        Ref<Collider> self, other;
+        Collision collision;
+    };
 
     std::unique_ptr<Impl> m;
-    std::vector<Rigidbody*> m_bodies;    // sequence order
-    std::vector<Collider*> m_colliders;  // every collider in the world, sequence order
-    std::vector<Collider*> m_triggers;   // triggers in the world, sequence order
+    btDiscreteDynamicsWorld* m_world = nullptr;  // m's, for the sources that cannot see Impl
+    std::vector<Rigidbody*> m_bodies;            // sequence order
+    std::vector<Collider*> m_colliders;          // every collider in the world, sequence order
+    std::vector<Collider*> m_triggers;           // triggers in the world, sequence order
     std::vector<Joint*> m_joints;
     std::map<PairKey, Pair> m_collisions, m_triggerPairs;
     std::vector<PendingEvent> m_events;
