@@ -32,7 +32,8 @@ struct RenderSettings {
     bool shadows = true;
     float shadowDistance = 40;    ///< metres around the camera's view that the shadow map covers (High)
     float shadowStrength = 0.5f;  ///< 0 no darkening to 1 black
-    RenderPipeline pipeline = RenderPipeline::High;
+    /// Low until the game has learnt that the device can afford High: a wrong guess upwards costs frames.
+    RenderPipeline pipeline = RenderPipeline::Low;
     /// High only: smooth edges by 4x multisampling; many times slower on a software rasteriser.
     bool multisample = true;
 
