@@ -116,7 +116,7 @@ struct GlBackend::Impl {
     int samples = 4;
     GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
     int msaaWidth = 0, msaaHeight = 0;
-    GLuint white = 0, softDisc = 0;
+    GLuint white = 0, softDisc = 0, softLine = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<eng::TextureId, GpuTexture> textures;
     std::vector<GpuInstance> instances;
@@ -154,6 +154,7 @@ struct GlBackend::Impl {
     GLuint Texture(eng::TextureId id) {
         if (id == 0) return white;
         if (id == eng::RenderFrame::kSoftDisc) return softDisc;
+        if (id == eng::RenderFrame::kSoftLine) return softLine;
         const eng::ImageData* image = eng::Textures::Image(id);
         if (!image || image->width <= 0 || image->height <= 0 ||
             image->rgba.size() < size_t(image->width) * size_t(image->height) * 4)
@@ -505,6 +506,13 @@ GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
             disc[size_t(y * kDisc + x) * 4 + 3] = uint8_t(a * a * (3 - 2 * a) * 255);
         }
     m->softDisc = Impl::MakeTexture(kDisc, kDisc, disc.data(), true);
+    std::vector<uint8_t> line(size_t(kDisc) * 4, 255);
+    for (int y = 0; y < kDisc; ++y) {
+        float across = std::abs((float(y) + 0.5f) / kDisc * 2 - 1);
+        float a = std::clamp((1 - across) / 0.5f, 0.f, 1.f);
+        line[size_t(y) * 4 + 3] = uint8_t(a * a * (3 - 2 * a) * 255);
+    }
+    m->softLine = Impl::MakeTexture(1, kDisc, line.data(), true);
 }
 
 GlBackend::~GlBackend() {
@@ -523,8 +531,8 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(5, buffers);
     GLuint arrays[] = {m->skyVao, m->effectVao, m->overlayVao};
     glDeleteVertexArrays(3, arrays);
-    GLuint textures[] = {m->white, m->softDisc, m->shadowTexture};
-    glDeleteTextures(3, textures);
+    GLuint textures[] = {m->white, m->softDisc, m->softLine, m->shadowTexture};
+    glDeleteTextures(4, textures);
     GLuint framebuffers[] = {m->shadowFbo, m->msaaFbo};
     glDeleteFramebuffers(2, framebuffers);
     GLuint renderbuffers[] = {m->msaaColor, m->msaaDepth};

@@ -22,7 +22,7 @@ void LineRenderer::BuildEffect(const ViewData& view, RenderFrame& frame) {
         Vec3 side = Normalized(glm::cross(tangent, view.position - p));
         float t = m_along[i] / length;
         EffectVertex a, b;
-        a.color = b.color = m_color.Evaluate(t);
+        a.color = b.color = Tinted(m_color.Evaluate(t));
         float half = LerpUnclamped(m_startWidth, m_endWidth, t) * 0.5f;
         a.position = p - side * half;
         b.position = p + side * half;
@@ -30,11 +30,12 @@ void LineRenderer::BuildEffect(const ViewData& view, RenderFrame& frame) {
         b.uv = {t, 1};
         return std::pair{a, b};
     };
+    TextureId texture = TextureOr(m_texture);
     auto previous = edge(0, world(0));
     for (size_t i = 1; i < n; ++i) {
         auto next = edge(i, world(i));
         EffectVertex quad[4] = {previous.first, next.first, next.second, previous.second};
-        frame.AddEffectQuad(m_texture, m_blend, quad);
+        frame.AddEffectQuad(texture, m_blend, quad);
         previous = next;
     }
 }

@@ -130,19 +130,20 @@ void ParticleSystem::BuildEffect(const ViewData& view, RenderFrame& frame) {
     Vec3 right(view.view[0][0], view.view[1][0], view.view[2][0]);
     Vec3 up(view.view[0][1], view.view[1][1], view.view[2][1]);
     const Mat4& toWorld = Owner().LocalToWorld();
+    TextureId texture = TextureOr(m_texture);
     for (const Particle& p : m_particles) {
         float life = p.age / p.lifetime;
         Vec3 at = m_worldSpace ? p.position : Vec3(toWorld * Vec4(p.position, 1));
         float half = p.size * LerpUnclamped(1, m_endSize, life) * 0.5f;
         if (half <= 0) continue;
         Color tint = m_colorOverLife.keys.empty() ? Color{} : m_colorOverLife.Evaluate(life);
-        Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+        Color c = Tinted({p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a});
         float angle = p.rotation * kDegToRad;
         Vec3 u = (right * std::cos(angle) + up * std::sin(angle)) * half * m_aspect;
         Vec3 v = (up * std::cos(angle) - right * std::sin(angle)) * half;
         EffectVertex quad[4] = {
             {at - u - v, {0, 1}, c}, {at + u - v, {1, 1}, c}, {at + u + v, {1, 0}, c}, {at - u + v, {0, 0}, c}};
-        frame.AddEffectQuad(m_texture, m_blend, quad);
+        frame.AddEffectQuad(texture, m_blend, quad);
     }
 }
 

@@ -57,7 +57,7 @@ struct EffectVertex {
     Color color;
 };
 struct EffectDraw {
-    TextureId texture = 0;  ///< 0 white; RenderFrame::kSoftDisc a round soft spot
+    TextureId texture = 0;  ///< 0 white, or a texture of the store, or one of RenderFrame's soft shapes
     Blend blend = Blend::Transparent;
     uint32_t firstIndex = 0, indexCount = 0;
 };
@@ -67,6 +67,8 @@ struct RenderFrame {
     static constexpr int kMaxBlobs = 8;
     /// A texture id that every backend resolves to a round, soft-edged white spot (particles, droplets).
     static constexpr TextureId kSoftDisc = 0xfffffff0u;
+    /// A white band that fades out towards both long edges (v = 0 and 1): a jet or an arc that looks round.
+    static constexpr TextureId kSoftLine = 0xfffffff1u;
 
     Vec2 targetSize{0};  ///< pixels
     bool hasView = false;

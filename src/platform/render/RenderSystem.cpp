@@ -39,6 +39,12 @@ void AddInstance(std::vector<DrawBatch>& batches, std::unordered_map<BatchKey, s
 }
 }  // namespace
 
+Color EffectRenderer::Tinted(Color c) const {
+    if (!m_material) return c;
+    const Color& t = m_material->color;
+    return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+
 void EffectRenderer::OnEnable() { ComponentList<EffectRenderer>::Add(this); }
 void EffectRenderer::OnDisable() { ComponentList<EffectRenderer>::Remove(this); }
 

@@ -21,9 +21,16 @@ public:
 /// Something in the scene that adds camera-facing geometry to the frame: lines, particles, 3D text.
 class EffectRenderer : public Component {
 public:
+    // Authored.
+    /// Optional: its colour tints the effect and its texture, when it has one, replaces the effect's own.
+    MaterialRef m_material;
+
     virtual void BuildEffect(const ViewData& view, RenderFrame& frame) = 0;
 
 protected:
+    /// The colour `c` under the material's tint.
+    Color Tinted(Color c) const;
+    TextureId TextureOr(TextureId own) const { return m_material && m_material->texture ? m_material->texture : own; }
     void OnEnable() override;
     void OnDisable() override;
 };

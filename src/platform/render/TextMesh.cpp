@@ -52,8 +52,8 @@ void TextMesh::BuildEffect(const ViewData& view, RenderFrame& frame) {
             frame.AddEffectQuad(a.texture, Blend::Transparent, quad);
         }
     };
-    if (m_outlineWidth > 0 && m_outlineColor.a > 0) pass(m_outlineWidth * float(pixels), m_outlineColor);
-    pass(0, m_color);
+    if (m_outlineWidth > 0 && m_outlineColor.a > 0) pass(m_outlineWidth * float(pixels), Tinted(m_outlineColor));
+    pass(0, Tinted(m_color));
     // New glyphs may have grown the atlas; the UI does the same each frame, and twice costs nothing.
     Fonts::UploadAtlas();
 }

@@ -87,9 +87,10 @@ protected:
 
         // The aiming arc from the runner's gun to the foam.
         auto& arc = Object::Create("arc").Add<LineRenderer>();
-        arc.m_startWidth = 0.12f;
-        arc.m_endWidth = 0.06f;
+        arc.m_startWidth = 0.25f;
+        arc.m_endWidth = 0.12f;
         arc.m_color = Gradient(Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0.2f});
+        arc.m_texture = RenderFrame::kSoftLine;
         std::vector<Vec3> points;
         for (int i = 0; i <= 20; ++i) {
             float t = float(i) / 20;

@@ -49,6 +49,9 @@ TEST_F(Effects, LineIsARibbonFacingTheCamera) {
     o.SetPosition({0, 5, 0});
     EXPECT_NEAR(m_system->Gather().effectVertices[0].position.y, 5, 0.2f);
 
+    line.m_material = MakeMaterial(Color{0.5f, 1, 1, 1});
+    EXPECT_EQ(m_system->Gather().effectVertices[0].color, (Color{0.5f, 0, 0, 1})) << "a material tints";
+
     line.SetPositionCount(1);
     EXPECT_TRUE(m_system->Gather().effectVertices.empty()) << "a single point is no line";
 }
