@@ -24,7 +24,9 @@ public:
     Clear m_clear = Clear::Sky;
     Color m_backgroundColor = Color::Hex(0x30404f);
     Rect m_viewport{0, 0, 1, 1};  ///< the part of the target it draws into, as fractions
-    bool m_depthTexture = false;  ///< keep the depth of the frame for effects that read it
+    /// Asks for the frame's depth to be kept for effects that read it; no effect here reads depth, so the
+    /// backends draw the same either way.
+    bool m_depthTexture = false;
     /// Pixels of the target when it is not the screen (a picture drawn offscreen).
     std::optional<Vec2> m_targetSize;
 

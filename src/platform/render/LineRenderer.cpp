@@ -23,7 +23,7 @@ void LineRenderer::BuildEffect(const ViewData& view, RenderFrame& frame) {
         float t = m_along[i] / length;
         EffectVertex a, b;
         a.color = b.color = Tinted(m_color.Evaluate(t));
-        float half = LerpUnclamped(m_startWidth, m_endWidth, t) * 0.5f;
+        float half = (m_widthCurve ? m_widthCurve->Evaluate(t) : LerpUnclamped(m_startWidth, m_endWidth, t)) * 0.5f;
         a.position = p - side * half;
         b.position = p + side * half;
         a.uv = {t, 0};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/math/Curve.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/RenderSystem.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +17,8 @@ public:
     // Authored.
     float m_startWidth = 0.1f;  ///< metres
     float m_endWidth = 0.1f;
+    /// When set, the width in metres along the line from 0 to 1, in place of the two widths above.
+    std::optional<Curve> m_widthCurve;
     Gradient m_color{Color{}, Color{}};
     bool m_useWorldSpace = true;  ///< false: points are in the object's local space
     TextureId m_texture = 0;      ///< stretched along the length

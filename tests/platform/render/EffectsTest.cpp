@@ -45,6 +45,11 @@ TEST_F(Effects, LineIsARibbonFacingTheCamera) {
     EXPECT_EQ(last[0].color, (Color{0, 0, 1, 0}));
     for (const EffectVertex& v : f.effectVertices) EXPECT_NEAR(v.position.z, 0, 0.01f) << "turned to the view";
 
+    line.m_widthCurve = Curve::Linear(0, 0.3f, 1, 0.3f);
+    const EffectVertex* curved = &m_system->Gather().effectVertices[4];
+    EXPECT_NEAR(glm::distance(curved[0].position, curved[3].position), 0.3f, 1e-5f) << "a curve sets the width";
+    line.m_widthCurve.reset();
+
     line.m_useWorldSpace = false;
     o.SetPosition({0, 5, 0});
     EXPECT_NEAR(m_system->Gather().effectVertices[0].position.y, 5, 0.2f);
