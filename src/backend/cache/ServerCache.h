@@ -93,6 +93,7 @@ private:
     bool ProcessFileCacheWrite(const eng::Value& record);
     std::optional<std::string> GetStreamForGZip(const std::string& base);
     std::optional<std::string> ReadFile(const std::string& name) const;
+    bool HasFile(const std::string& name) const;
     bool LoadCacheSerialized();
     void LoadCacheJSON();
     std::shared_ptr<ResponseObjectHandler> CheckForCachedObjects(const QueueItem& item);

@@ -91,6 +91,11 @@ std::optional<std::string> Decompress(std::string_view bytes) {
 
 const fs::path& ServerCache::Folder() const { return m_folder.empty() ? eng::Folders::Data() : m_folder; }
 
+bool ServerCache::HasFile(const std::string& name) const {
+    std::error_code ec;
+    return !Folder().empty() && fs::exists(Folder() / name, ec);
+}
+
 std::optional<std::string> ServerCache::ReadFile(const std::string& name) const {
     return ReadWholeFile(Folder() / name);
 }
@@ -190,6 +195,8 @@ bool ServerCache::ProcessFileCacheWrite(const eng::Value& record) {
 }
 
 bool ServerCache::WriteOutSerializeCache(bool threaded) {
+    // Without a data folder (tests of other parts) the caches live in memory only, as the preferences do.
+    if (Folder().empty()) return true;
     eng::Value record = BuildRecord();
     if (threaded) {
         struct Write {
@@ -231,13 +238,11 @@ std::optional<std::string> ServerCache::GetStreamForGZip(const std::string& base
 bool ServerCache::LoadCacheSerialized() {
     std::optional<std::string> content;
     bool fromFolder = true;
-    std::error_code ec;
-    const fs::path folder = Folder();
     std::string gz = SAVE_CACHE_SERIALIZED_COMPRESSED_GZIP;
-    if (fs::exists(folder / (gz + "1"), ec) || fs::exists(folder / (gz + "2"), ec)) content = GetStreamForGZip(gz);
-    if (!content && fs::exists(folder / SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP, ec))
+    if (HasFile(gz + "1") || HasFile(gz + "2")) content = GetStreamForGZip(gz);
+    if (!content && HasFile(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP))
         if (auto bytes = ReadFile(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP)) content = Decompress(*bytes);
-    if (!content && fs::exists(folder / SAVE_CACHE_SERIALIZED, ec)) content = ReadFile(SAVE_CACHE_SERIALIZED);
+    if (!content && HasFile(SAVE_CACHE_SERIALIZED)) content = ReadFile(SAVE_CACHE_SERIALIZED);
     if (!content) {
         fromFolder = false;
         auto packaged = eng::Resources::Bytes(std::string("Configs/") + SAVE_BAKED_CACHE_SERIALIZED_RESOURCES);
@@ -255,12 +260,9 @@ bool ServerCache::LoadCacheSerialized() {
 }
 
 void ServerCache::LoadCache() {
-    std::error_code ec;
-    const fs::path folder = Folder();
     std::string gz = SAVE_CACHE_SERIALIZED_COMPRESSED_GZIP;
-    bool anyFile = fs::exists(folder / SAVE_CACHE_SERIALIZED, ec) ||
-                   fs::exists(folder / SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP, ec) ||
-                   fs::exists(folder / (gz + "1"), ec) || fs::exists(folder / (gz + "2"), ec);
+    bool anyFile = HasFile(SAVE_CACHE_SERIALIZED) || HasFile(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP) ||
+                   HasFile(gz + "1") || HasFile(gz + "2");
     if (!anyFile && !eng::Resources::Exists(std::string("Configs/") + SAVE_BAKED_CACHE_SERIALIZED_RESOURCES)) {
         LoadCacheJSON();
         return;
@@ -319,6 +321,7 @@ void ServerCache::LoadCacheJSON() {
 void ServerCache::NukeLocalCache() {
     m_cachedObjects.clear();
     m_requestCache.clear();
+    if (Folder().empty()) return;
     std::error_code ec;
     const fs::path folder = Folder();
     std::string gz = SAVE_CACHE_SERIALIZED_COMPRESSED_GZIP;
@@ -350,11 +353,10 @@ void ServerCache::CleanAndLoadCache(const std::vector<std::string>& objectTypesT
                 if (document->objectType == type) kept.emplace(id, document);
         }
     };
-    std::error_code ec;
-    if (fs::exists(Folder() / SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP, ec))
+    if (HasFile(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP))
         if (auto bytes = ReadFile(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP)) gather(Decompress(*bytes));
     std::string gz = SAVE_CACHE_SERIALIZED_COMPRESSED_GZIP;
-    if (fs::exists(Folder() / (gz + "1"), ec) || fs::exists(Folder() / (gz + "2"), ec)) gather(GetStreamForGZip(gz));
+    if (HasFile(gz + "1") || HasFile(gz + "2")) gather(GetStreamForGZip(gz));
     NukeLocalCache();
     LoadCache();
     for (const auto& [id, document] : kept) {
