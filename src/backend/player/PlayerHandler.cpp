@@ -4,6 +4,8 @@
 #include "backend/player/ClientABTestSystem.h"
 #include "backend/server/Server.h"
 #include "backend/server/ServerEvents.h"
+#include "core/device/AppDelegateLoudspeaker.h"
+#include "core/device/DeviceSettings.h"
 #include "core/utils/Crypto.h"
 
 #include <algorithm>
@@ -13,12 +15,18 @@ namespace backend {
 
 PlayerHandler::PlayerHandler() = default;
 
-PlayerHandler::~PlayerHandler() { ServerEvents::ExtraData.Remove(this, &PlayerHandler::UpdatePlayerSegments); }
+PlayerHandler::~PlayerHandler() {
+    ServerEvents::ExtraData.Remove(this, &PlayerHandler::UpdatePlayerSegments);
+    core::DeviceSettings::IDFAReceived.Remove(this, &PlayerHandler::HandleIDFAReceived);
+    core::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Remove(this, &PlayerHandler::GotNotificationToken);
+}
 
 void PlayerHandler::Initialise(Server& server, Device device, ClientABTestSystem* abTests) {
     m_server = &server;
     m_device = std::move(device);
     m_playerServer = std::make_unique<PlayerServer>(*this);
+    core::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Add(this, &PlayerHandler::GotNotificationToken);
+    core::DeviceSettings::IDFAReceived.Add(this, &PlayerHandler::HandleIDFAReceived);
     ServerEvents::ExtraData.Add(this, &PlayerHandler::UpdatePlayerSegments);
     CreateOrGetPlayer(abTests);
 }

@@ -2,14 +2,15 @@
 
 #include "backend/player/ClientABTestSystem.h"
 #include "backend/server/Server.h"
+#include "platform/scene/Component.h"
 
 #include <functional>
 
 namespace backend {
 
-/// The backend client's plug-in: the game derives from it to register its record types first, and sets
-/// the forced-update pop-up and the A/B tests.
-class ServerInterface : public Server::IDelegate {
+/// The backend client's plug-in component on the boot object: the game derives from it to register its
+/// record types first, and sets the forced-update pop-up and the A/B tests.
+class ServerInterface : public eng::Component, public Server::IDelegate {
 public:
     bool m_overwriteGameIdOnUpdate = false;
     ClientABTestScriptable m_clientAB;

@@ -4,6 +4,10 @@
 #include "analytics/haptics/HapticsManager.h"
 #include "analytics/localisation/TextManager.h"
 #include "analytics/manager/AnalyticsManager.h"
+#include "backend/player/ClientABTestSystem.h"
+#include "backend/player/PlayerHandler.h"
+#include "backend/server/Server.h"
+#include "backend/server/ServerInterface.h"
 #include "core/audio/AudioAccess.h"
 #include "core/audio/AudioManager.h"
 #include "core/boot/PrototypeConfig.h"
@@ -18,7 +22,9 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/HapticsAccess.h"
+#include "core/facade/GameSettingsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/ServerAccess.h"
 #include "core/input/VxInputController.h"
 #include "core/loading/GameCoreAccess.h"
 #include "core/loading/SplashScreen.h"
@@ -35,6 +41,8 @@
 #include "platform/services/Permissions.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
+#include "settings/manager/GameSettingsInterface.h"
+#include "settings/manager/GameSettingsManager.h"
 
 namespace core {
 namespace {
@@ -170,10 +178,40 @@ void Bootstrap::InitGameCore() {
 }
 
 // The backend client's step: client A/B test system, server, player handler, server access.
-void Bootstrap::InitServer() {}
+void Bootstrap::InitServer() {
+    // The game's plug-in sits on the boot object; without one the client registers only its own types.
+    backend::ServerInterface* plugin = Get<backend::ServerInterface>();
+    if (!plugin) plugin = &Owner().Add<backend::ServerInterface>();
+    m_clientABTestSystem = std::make_unique<backend::ClientABTestSystem>();
+    m_clientABTestSystem->Initialise(
+        plugin->GetClientAB(),
+        {[](const std::string& testId) { return Zudorova::Core()->GetString("AB_TEST_GROUP", "", testId); },
+         [](const std::string& testId, const std::string& group) {
+             Zudorova::Core()->SetString("AB_TEST_GROUP", group, testId);
+         }});
+    m_server = std::make_unique<backend::Server>();
+    m_server->Initialise(plugin);
+    m_server->TryInitialiseForceABSystem();
+    if (!m_server->IsForceABTestMode()) {
+        backend::PlayerHandler::Device device;
+        device.languageCode = [] { return Zudorova::Core()->DeviceGetLanguageCode().value_or("en"); };
+        if (DeviceSettingsManager* settings = m_deviceSettingsManager.Get())
+            device.requestAdvertisingId = [settings](std::function<void(const std::string&, bool)> callback) {
+                settings->Settings().RunAdvertisingIdPlugin(std::move(callback));
+            };
+        m_playerHandler = std::make_unique<backend::PlayerHandler>();
+        m_playerHandler->Initialise(*m_server, std::move(device), m_clientABTestSystem.get());
+    }
+    InitialiseServerZudorova(*m_server, m_playerHandler.get(), m_clientABTestSystem.get());
+}
 
 // The settings manager's step, which also registers the settings access.
-void Bootstrap::InitGameSettings() {}
+void Bootstrap::InitGameSettings() {
+    m_gameSettingsInterface = std::make_unique<settings::GameSettingsInterface>();
+    m_gameSettingsManager = std::make_unique<settings::GameSettingsManager>();
+    m_gameSettingsManager->Initialise(m_gameSettingsInterface.get());
+    InitialiseGameSettingsZudorova([manager = m_gameSettingsManager.get()] { return manager->GetGameSettings(); });
+}
 
 // The analytics manager's step.
 void Bootstrap::InitAnalytics() {
@@ -268,6 +306,8 @@ void Bootstrap::ApplicationPause(bool pause) {
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationPause(pause);
     // Advertising, remote settings, consent, then the backend client.
+    if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
+    if (m_server) m_server->DoOnApplicationPause(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPauseCompleted(pause);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);
 }
@@ -278,7 +318,7 @@ void Bootstrap::OnQuit() {
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationQuit();
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationQuit();
-    // The backend client's quit.
+    if (m_server) m_server->DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

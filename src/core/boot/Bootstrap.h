@@ -12,6 +12,16 @@ class AnalyticsManager;
 class HapticsManager;
 class TextManager;
 }  // namespace analytics
+namespace backend {
+class ClientABTestSystem;
+class PlayerHandler;
+class Server;
+class ServerInterface;
+}  // namespace backend
+namespace settings {
+class GameSettingsInterface;
+class GameSettingsManager;
+}  // namespace settings
 
 namespace core {
 
@@ -77,6 +87,11 @@ public:
     eng::Ref<analytics::HapticsManager> m_hapticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     std::unique_ptr<VxLoadManager> m_loadManager;
+    std::unique_ptr<backend::ClientABTestSystem> m_clientABTestSystem;
+    std::unique_ptr<backend::Server> m_server;
+    std::unique_ptr<backend::PlayerHandler> m_playerHandler;
+    std::unique_ptr<settings::GameSettingsInterface> m_gameSettingsInterface;
+    std::unique_ptr<settings::GameSettingsManager> m_gameSettingsManager;
     eng::Ref<SplashScreenInterface> m_splashInterface;
 
     Bootstrap();

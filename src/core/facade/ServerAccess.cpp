@@ -1,5 +1,6 @@
 #include "core/facade/ServerAccess.h"
 
+#include "backend/player/ClientABTestSystem.h"
 #include "backend/server/Server.h"
 
 namespace core {
@@ -23,5 +24,14 @@ std::string Access::AddRequest(backend::Request request, const std::string& grou
 }
 
 void Access::WriteOutCache() { m_server.WriteOutCache(); }
+
+std::optional<std::string> Access::GetClientABGroupIDFromTestID(const std::string& testId) const {
+    return m_abTests ? m_abTests->GetGroupIDFromTestID(testId) : std::nullopt;
+}
+
+void InitialiseServerZudorova(backend::Server& server, backend::PlayerHandler* playerHandler,
+                              backend::ClientABTestSystem* abTests) {
+    Zudorova::Register(std::make_unique<Zudorova::ServerAccess>(server, playerHandler, abTests));
+}
 
 }  // namespace core

@@ -7,15 +7,19 @@
 #include <string>
 
 namespace backend {
+class ClientABTestSystem;
+class PlayerHandler;
 class Server;
-}
+}  // namespace backend
 
 namespace core {
 
-/// The backend client: the player's identity, the environment, and the request queue.
+/// The backend client: the player's identity, the environment, the request queue and the A/B groups.
 class Zudorova::ServerAccess {
 public:
-    explicit ServerAccess(backend::Server& server) : m_server(server) {}
+    explicit ServerAccess(backend::Server& server, backend::PlayerHandler* playerHandler = nullptr,
+                          backend::ClientABTestSystem* abTests = nullptr)
+        : m_server(server), m_playerHandler(playerHandler), m_abTests(abTests) {}
 
     /// The backend player id; absent before the player exists.
     std::optional<std::string> GetPlayerID() const;
@@ -28,11 +32,20 @@ public:
                            float responseTimeout = -1);
     /// Writes the object cache to the snapshot file now.
     void WriteOutCache();
+    /// The group name drawn for a client-side A/B test; absent for an empty id.
+    std::optional<std::string> GetClientABGroupIDFromTestID(const std::string& testId) const;
 
     backend::Server& Server() const { return m_server; }
+    backend::PlayerHandler* PlayerHandler() const { return m_playerHandler; }
 
 private:
     backend::Server& m_server;
+    backend::PlayerHandler* m_playerHandler;
+    backend::ClientABTestSystem* m_abTests;
 };
+
+/// Registers the server access (first registration wins).
+void InitialiseServerZudorova(backend::Server& server, backend::PlayerHandler* playerHandler,
+                              backend::ClientABTestSystem* abTests);
 
 }  // namespace core
