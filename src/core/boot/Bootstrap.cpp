@@ -36,6 +36,7 @@
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUIInterface.h"
 #include "core/web/WebImage.h"
+#include "core/web/WebResourcesManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Permissions.h"
@@ -119,6 +120,7 @@ void Bootstrap::InitCore() {
                             .localPush = m_localPushNotificationManager.get(),
                             .coreUI = m_coreUI.get(),
                             .networkSettings = m_networkSettingsManager.get(),
+                            .webResources = m_webResourcesManager.get(),
                             .input = m_inputController.Get(),
                             .idfa = m_idfaManager.get()});
     m_idfaManager->SetExistingTrackingEnabled();
@@ -167,7 +169,10 @@ void Bootstrap::InitIDFAManager() {
     m_idfaManager->Initialise(m_coreUIInterface.Get(), m_deviceSettingsManager.Get());
 }
 
-void Bootstrap::InitWebResourcesManager() {}
+void Bootstrap::InitWebResourcesManager() {
+    m_webResourcesManager = std::make_unique<WebResourcesManager>();
+    m_webResourcesManager->Initialise();
+}
 
 void Bootstrap::InitGameCore() {
     m_loadManager = std::make_unique<VxLoadManager>();

@@ -44,6 +44,7 @@ class UseStatsManager;
 class VxIDFAManager;
 class VxInputController;
 class VxLoadManager;
+class WebResourcesManager;
 
 /// The one component of the first scene that brings the SDK up: it creates every manager in a fixed order,
 /// hands each its plug-in, registers it on the facade and finally switches on the game's listed objects.
@@ -81,6 +82,7 @@ public:
     eng::Ref<VxInputController> m_inputController;
     std::unique_ptr<NetworkSettingsManager> m_networkSettingsManager;
     std::unique_ptr<VxIDFAManager> m_idfaManager;
+    std::unique_ptr<WebResourcesManager> m_webResourcesManager;
     std::unique_ptr<HuqManager> m_huqManager;
     std::unique_ptr<analytics::TextManager> m_textManager;
     std::unique_ptr<analytics::AnalyticsManager> m_analyticsManager;

@@ -124,4 +124,15 @@ bool Zudorova::CoreAccess::GetMouseButton(int finger) const {
     return m_inputController && m_inputController->GetMouseButton(finger);
 }
 
+void Zudorova::CoreAccess::CacheResource(const std::string& url, const std::string& resourceId,
+                                         WebResourcesManager::IDelegate* delegate) {
+    if (m_webResourcesManager) m_webResourcesManager->CacheResource(url, resourceId, delegate);
+}
+std::optional<std::string> Zudorova::CoreAccess::GetCachedResource(const std::string& url) {
+    return m_webResourcesManager ? m_webResourcesManager->GetCachedResource(url) : std::nullopt;
+}
+bool Zudorova::CoreAccess::IsResourceCached(const std::string& url) {
+    return m_webResourcesManager && m_webResourcesManager->IsResourceCached(url, false);
+}
+
 }  // namespace core

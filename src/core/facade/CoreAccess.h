@@ -2,6 +2,7 @@
 
 #include "core/facade/Zudorova.h"
 #include "core/save/SaveDataManager.h"
+#include "core/web/WebResourcesManager.h"
 #include "platform/scene/Handle.h"
 
 #include <cstdint>
@@ -23,7 +24,6 @@ class DeviceSettingsManager;
 class LocalPushNotificationManager;
 class CoreUI;
 class NetworkSettingsManager;
-class WebResourcesManager;
 class VxInputController;
 class VxIDFAManager;
 class VantrelCanvas;
@@ -109,6 +109,11 @@ public:
     bool GetMouseButtonDown(int finger) const;
     bool GetMouseButtonUp(int finger) const;
     bool GetMouseButton(int finger) const;
+
+    /// Cached files of the content host; nothing (false, absent) without the web-resource manager.
+    void CacheResource(const std::string& url, const std::string& resourceId, WebResourcesManager::IDelegate* delegate);
+    std::optional<std::string> GetCachedResource(const std::string& url);
+    bool IsResourceCached(const std::string& url);
 
     SaveDataManager* m_saveDataManager;
     UseStatsManager* m_useStatsManager;

@@ -27,7 +27,8 @@ void PopUpSettings::OnFirstFrame() {
     SetShown(m_restorePurchasesButton, false);
     SetShown(m_subscriptionLink, false);
     auto* audio = Zudorova::Audio();
-    if (UIAnimator* sound = m_soundToggle.Get()) sound->PlayAnimation(audio && audio->SFXEnabled() ? ANIM_ON : ANIM_OFF);
+    if (UIAnimator* sound = m_soundToggle.Get())
+        sound->PlayAnimation(audio && audio->SFXEnabled() ? ANIM_ON : ANIM_OFF);
     SetShown(m_hapticToggleGroup, false);
     UiSound::Play(UiSound::BUTTON_POSITIVE);
 }
@@ -41,9 +42,7 @@ void PopUpSettings::OnSoundTogglePressed() {
     UiSound::Play(on ? UiSound::BUTTON_POSITIVE : UiSound::BUTTON_NEGATIVE);
 }
 
-void PopUpSettings::OnHapticTogglePressed() {
-    return;
-}
+void PopUpSettings::OnHapticTogglePressed() { return; }
 
 void PopUpSettings::OnClosePressed() {
     Close(true);
@@ -80,9 +79,12 @@ void PopUpSettings::OnSubscriptionLinkPressed() {}
 std::string PopUpSettings::MyEscapeURL(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') out += char(c);
-        else if (c == ' ') out += "%20";
-        else out += fmt::format("%{:02X}", c);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*')
+            out += char(c);
+        else if (c == ' ')
+            out += "%20";
+        else
+            out += fmt::format("%{:02X}", c);
     }
     return out;
 }
