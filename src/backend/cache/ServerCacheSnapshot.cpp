@@ -3,7 +3,9 @@
 #include "backend/cache/ValueArchive.h"
 #include "backend/objects/ServerObjectFactory.h"
 #include "backend/server/Server.h"
+#include "core/crash/FirebaseManager.h"
 #include "core/singletons/CoroutineHelper.h"
+#include "core/utils/VendorID.h"
 #include "core/utils/WaitForThreadedTask.h"
 #include "platform/data/Gzip.h"
 #include "platform/data/Json.h"
@@ -212,7 +214,9 @@ bool ServerCache::WriteOutSerializeCache(bool threaded) {
     bool written = ProcessFileCacheWrite(record);
     if (!written) {
         std::string playerId = m_server ? m_server->GetAuthPlayer().authPlayerId : std::string();
-        eng::Log::Warning("WriteOutSerializeCache failed, playerID: {}", playerId);
+        core::FirebaseManager::LogMessage("WriteOutSerializeCache failed, vendorID: " + core::VendorID::Get() +
+                                          ", playerID: " + playerId);
+        core::FirebaseManager::LogException("WriteOutSerializeCache");
     }
     return written;
 }

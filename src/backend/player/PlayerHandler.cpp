@@ -7,6 +7,7 @@
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettings.h"
 #include "core/utils/Crypto.h"
+#include "core/utils/VendorID.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,13 +37,14 @@ void PlayerHandler::CreateOrGetPlayer(ClientABTestSystem* abTests) {
     if (playerId.empty()) {
         std::optional<eng::Table> groups = abTests ? abTests->AssignGroups() : std::nullopt;
         m_playerServer->CreatePlayer(*m_server, groups, m_device.languageCode ? m_device.languageCode() : "en",
-                                     m_device.vendorId ? m_device.vendorId() : "");
+                                     m_device.vendorId ? m_device.vendorId() : core::VendorID::Get());
     } else {
         m_playerServer->GetPlayer(*m_server, playerId);
     }
 }
 
 void PlayerHandler::PlayerCreated(const std::shared_ptr<Player>& player) {
+    if (m_device.playerCreatedEvent) m_device.playerCreatedEvent(player->country, m_segmentIDs);
     SetPlayer(player);
     ServerEvents::SendNewPlayerEvent(player);
 }
@@ -82,6 +84,11 @@ void PlayerHandler::GotAdvertisingIdentifier(const std::string& advertisingId, b
     if (m_player && m_player->advertisingID == hash) return;
     bool allZero = std::all_of(advertisingId.begin(), advertisingId.end(), [](char c) { return c == '0' || c == '-'; });
     if (m_player && !allZero) m_playerServer->UpdatePlayerAdvertisingID(m_player->objectID, hash);
+    SendADIDEvent(hash);
+}
+
+void PlayerHandler::SendADIDEvent(const std::string& hashedAdvertisingId) {
+    if (m_device.advertisingIdEvent) m_device.advertisingIdEvent(hashedAdvertisingId);
 }
 
 void PlayerHandler::GotNotificationToken(const std::string& token) {

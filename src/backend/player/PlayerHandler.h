@@ -23,6 +23,9 @@ public:
         std::function<std::string()> vendorId;
         /// Asks for the advertising id; the callback gets it and the tracking answer.
         std::function<void(std::function<void(const std::string&, bool)>)> requestAdvertisingId;
+        /// The analytics events of a created player and of the hashed advertising id.
+        std::function<void(const std::string& country, const std::vector<std::string>& segments)> playerCreatedEvent;
+        std::function<void(const std::string& hashedAdvertisingId)> advertisingIdEvent;
         /// Hands the player's consent record on.
         std::function<void(const std::shared_ptr<GDPRConsentRecord>&)> setConsentRecord;
     };
@@ -42,6 +45,7 @@ public:
     void GotNotificationToken(const std::string& token);
     void HandleIDFAReceived(bool trackingEnabled);
     void UpdatePlayerSegments(const eng::Table& extraData);
+    void SendADIDEvent(const std::string& hashedAdvertisingId);
 
     const std::shared_ptr<Player>& GetPlayer() const { return m_player; }
     const std::vector<std::string>& GetSegmentIDs() const { return m_segmentIDs; }

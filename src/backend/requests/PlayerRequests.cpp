@@ -1,6 +1,7 @@
 #include "backend/requests/PlayerRequests.h"
 
 #include "backend/server/Server.h"
+#include "core/crash/FirebaseManager.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Statics.h"
 
@@ -103,8 +104,11 @@ PlayerServer::PlayerServer(IDelegate& delegate) : BaseServer("VxServer.Requests.
 void PlayerServer::NewPlayerError(const ErrorTable& error) {
     const eng::Value* code = error.Find("code");
     const eng::Value* status = error.Find("status");
-    eng::Log::Warning("NewPlayerError code: {}, status: {}", code ? code->GetInt(-2) : -2,
-                      status && status->IsString() ? *status->AsString() : std::string("none"));
+    std::string line = fmt::format("NewPlayerError code: {}, status: {}", code ? code->GetInt(-2) : -2,
+                                   status && status->IsString() ? *status->AsString() : std::string("none"));
+    eng::Log::Warning("{}", line);
+    core::FirebaseManager::LogMessage(line);
+    core::FirebaseManager::LogException("NewPlayerError");
     m_delegate.Error();
 }
 

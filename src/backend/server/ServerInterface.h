@@ -2,9 +2,11 @@
 
 #include "backend/player/ClientABTestSystem.h"
 #include "backend/server/Server.h"
+#include "backend/ui/PopupForceUpgrade.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
+#include <string>
 
 namespace backend {
 
@@ -14,15 +16,21 @@ class ServerInterface : public eng::Component, public Server::IDelegate {
 public:
     bool m_overwriteGameIdOnUpdate = false;
     ClientABTestScriptable m_clientAB;
-    /// Shows the forced-update pop-up; empty when the game has none.
+    /// Template of the forced-update pop-up; empty when the game has none.
+    std::string m_forceUpgradePopUpTemplate;
+    /// Replaces showing the template (tests).
     std::function<void()> m_forceUpgradePopUp;
 
     bool OverwriteGameIdOnUpdate() override { return m_overwriteGameIdOnUpdate; }
     void RegisterServerObjects() override {}
     bool ShowForceUpgradePopUp() override {
-        if (!m_forceUpgradePopUp) return false;
-        m_forceUpgradePopUp();
-        return true;
+        if (m_forceUpgradePopUp) {
+            m_forceUpgradePopUp();
+            return true;
+        }
+        // Every such answer shows one more pop-up, as each one means the same.
+        return !m_forceUpgradePopUpTemplate.empty() &&
+               core::PopUpBase::ShowPopup<PopupForceUpgrade>(m_forceUpgradePopUpTemplate) != nullptr;
     }
     const ClientABTestScriptable* GetClientAB() const { return &m_clientAB; }
 };

@@ -1,6 +1,7 @@
 #include "core/boot/Bootstrap.h"
 
 #include "analytics/AnalyticsStartup.h"
+#include "analytics/events/GameSchemas.h"
 #include "analytics/haptics/HapticsManager.h"
 #include "analytics/localisation/TextManager.h"
 #include "analytics/manager/AnalyticsManager.h"
@@ -21,8 +22,8 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
-#include "core/facade/HapticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
+#include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
 #include "core/facade/ServerAccess.h"
 #include "core/input/VxInputController.h"
@@ -204,6 +205,18 @@ void Bootstrap::InitServer() {
             device.requestAdvertisingId = [settings](std::function<void(const std::string&, bool)> callback) {
                 settings->Settings().RunAdvertisingIdPlugin(std::move(callback));
             };
+        device.playerCreatedEvent = [](const std::string& country, const std::vector<std::string>& segments) {
+            if (auto* analytics = Zudorova::Analytics()) {
+                analytics::PlayerCreatedSchema event(country, segments);
+                analytics->AddEvent(event);
+            }
+        };
+        device.advertisingIdEvent = [](const std::string& hash) {
+            if (auto* analytics = Zudorova::Analytics()) {
+                analytics::AdvertisingIDSchema event(hash);
+                analytics->AddEvent(event);
+            }
+        };
         m_playerHandler = std::make_unique<backend::PlayerHandler>();
         m_playerHandler->Initialise(*m_server, std::move(device), m_clientABTestSystem.get());
     }
@@ -215,6 +228,13 @@ void Bootstrap::InitGameSettings() {
     m_gameSettingsInterface = std::make_unique<settings::GameSettingsInterface>();
     m_gameSettingsManager = std::make_unique<settings::GameSettingsManager>();
     m_gameSettingsManager->Initialise(m_gameSettingsInterface.get());
+    m_gameSettingsManager->loadingStartTime = [] { return VxLoadGameSettings::LoadingStartTime(); };
+    m_gameSettingsManager->onSettingsReceived = [this](float duration) {
+        auto* analytics = Zudorova::Analytics();
+        if (!analytics || !m_useStatsManager) return;
+        analytics::GameSettingsReceivedSchema event(duration, m_useStatsManager->GetNumberOfBoots());
+        analytics->AddEvent(event);
+    };
     InitialiseGameSettingsZudorova([manager = m_gameSettingsManager.get()] { return manager->GetGameSettings(); });
 }
 

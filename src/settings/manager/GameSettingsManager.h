@@ -41,9 +41,9 @@ public:
     void GetGameSettingsCache(const backend::Answer& answer) override;
     void GetGameSettingsFail() override;
 
-    /// Told after every success; the received analytics event goes out through it (duration ms, boots).
+    /// The received analytics event (duration in ms); set by the boot object.
     std::function<void(float durationMs)> onSettingsReceived;
-    /// Epoch ms when the game-core loader began waiting for settings; negative when unknown.
+    /// Epoch ms when the loading screen began waiting for settings; negative when unknown.
     std::function<int64_t()> loadingStartTime;
     int64_t TotalTimeInPause() const { return m_totalTimeInPause; }
 
