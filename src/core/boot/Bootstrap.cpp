@@ -1,5 +1,7 @@
 #include "core/boot/Bootstrap.h"
 
+#include "core/boot/CoreConnections.h"
+
 #include "analytics/AnalyticsStartup.h"
 #include "analytics/events/GameSchemas.h"
 #include "analytics/haptics/HapticsManager.h"
@@ -221,6 +223,7 @@ void Bootstrap::InitServer() {
         m_playerHandler->Initialise(*m_server, std::move(device), m_clientABTestSystem.get());
     }
     InitialiseServerZudorova(*m_server, m_playerHandler.get(), m_clientABTestSystem.get());
+    ConnectCrashReportsToPlayer();
 }
 
 // The settings manager's step, which also registers the settings access.
@@ -245,6 +248,7 @@ void Bootstrap::InitAnalytics() {
     PrototypeConfig* config = m_prototypeConfig.Get();
     m_analyticsManager->Initialize(config ? std::optional<std::string>(config->vantrelAppID) : std::nullopt);
     Zudorova::Register(std::make_unique<Zudorova::AnalyticsAccess>(*m_analyticsManager));
+    ConnectCoreToAnalytics();
 }
 
 // The consent manager's step.

@@ -4,7 +4,9 @@
 #include "core/audio/UiSound.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
+#include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisedText.h"
+#include "core/facade/ServerAccess.h"
 #include "platform/app/Application.h"
 #include "platform/net/Http.h"
 #include "settings/document/GameSettingsRecord.h"
@@ -29,7 +31,10 @@ void PopUpSettings::OnFirstFrame() {
     auto* audio = Zudorova::Audio();
     if (UIAnimator* sound = m_soundToggle.Get())
         sound->PlayAnimation(audio && audio->SFXEnabled() ? ANIM_ON : ANIM_OFF);
-    SetShown(m_hapticToggleGroup, false);
+    auto* haptics = Zudorova::Haptics();
+    SetShown(m_hapticToggleGroup, haptics && haptics->GetSupported());
+    if (UIAnimator* toggle = m_hapticToggle.Get(); toggle && toggle->Owner().ActiveInHierarchy())
+        toggle->PlayAnimation(haptics && haptics->GetEnabled() ? ANIM_ON : ANIM_OFF);
     UiSound::Play(UiSound::BUTTON_POSITIVE);
 }
 
@@ -42,7 +47,14 @@ void PopUpSettings::OnSoundTogglePressed() {
     UiSound::Play(on ? UiSound::BUTTON_POSITIVE : UiSound::BUTTON_NEGATIVE);
 }
 
-void PopUpSettings::OnHapticTogglePressed() { return; }
+void PopUpSettings::OnHapticTogglePressed() {
+    auto* haptics = Zudorova::Haptics();
+    if (!haptics) return;
+    bool on = !haptics->GetEnabled();
+    haptics->SetEnabled(on);
+    if (UIAnimator* toggle = m_hapticToggle.Get()) toggle->PlayAnimation(on ? ANIM_SLIDEON : ANIM_SLIDEOFF);
+    UiSound::Play(on ? UiSound::BUTTON_POSITIVE : UiSound::BUTTON_NEGATIVE);
+}
 
 void PopUpSettings::OnClosePressed() {
     Close(true);
@@ -90,7 +102,8 @@ std::string PopUpSettings::MyEscapeURL(const std::string& text) {
 }
 
 std::string PopUpSettings::CreateEmail() {
-    std::string playerId;  // the backend's player id, once its access is there
+    auto* server = Zudorova::Server();
+    std::string playerId = server ? server->GetPlayerID().value_or("") : "";
     std::string recipient = LocalisedText::Get("SettingsScreen.EmailRecipient");
     std::string subject =
         MyEscapeURL(LocalisedText::Format("SettingsScreen.EmailSubject", {LocalisedText::Get("Generic.GameName")}));
