@@ -1,6 +1,8 @@
 #include "kit/bank/KitAnalytics.h"
 
 #include "analytics/events/GameSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
+#include "core/facade/Vantrel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,9 +19,10 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-// The analytics part takes events through its access on the SDK facade; until that part is started the
-// events of the kit have nowhere to go and are dropped, as the facade drops them.
-void Deliver(std::unique_ptr<analytics::BaseSchema> event) { (void)event; }
+// Before the analytics part has started the events of the kit have nowhere to go and are dropped.
+void Deliver(std::unique_ptr<analytics::BaseSchema> event) {
+    if (core::Zudorova::AnalyticsAccess* access = core::Zudorova::Analytics()) access->AddEvent(*event);
+}
 
 }  // namespace
 
@@ -44,6 +47,6 @@ void KitAnalytics::GameItem(std::string_view itemID, int32_t quantity, std::stri
     Deliver(std::make_unique<analytics::GameItemSchema>(std::string(itemID), quantity, std::string(context)));
 }
 
-void KitAnalytics::RewardAdOffered() {}
+void KitAnalytics::RewardAdOffered() { Vantrel::IncreaseRewardAdOfferedCount(); }
 
 }  // namespace kit

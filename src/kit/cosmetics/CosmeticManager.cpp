@@ -4,6 +4,7 @@
 #include "kit/save/BucketGameplaySubmodule.h"
 #include "kit/utils/KitSettings.h"
 #include "platform/scene/Log.h"
+#include "settings/manager/GameSettingsEvents.h"
 #include "settings/records/GameplaySettingsRecords.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace kit {
 using Keys = BucketGameplaySubmodule;
 
 void CosmeticManager::Init() {
+    settings::GameSettingsEvents::GameSettingsUpdated.Add(this, &CosmeticManager::GameSettingsReceived);
     m_allCosmetics = m_cosmetics;
     // The list and the player's lists are ready as soon as the manager is: callers in the same frame
     // (the level-complete screen, the racers) must not see an empty catalogue.
@@ -28,7 +30,10 @@ void CosmeticManager::Configure() {
     Unlocks().ConfigureSystem(m_defaultCosmetic ? m_defaultCosmetic->clientID : std::string(), m_subKey);
 }
 
-void CosmeticManager::OnDestroy() { core::MonoSingleton<CosmeticManager>::OnDestroy(); }
+void CosmeticManager::OnDestroy() {
+    settings::GameSettingsEvents::GameSettingsUpdated.Remove(this, &CosmeticManager::GameSettingsReceived);
+    core::MonoSingleton<CosmeticManager>::OnDestroy();
+}
 
 void CosmeticManager::GameSettingsReceived() {
     auto s = KitSettings::Cosmetics();

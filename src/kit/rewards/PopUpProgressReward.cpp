@@ -70,7 +70,7 @@ eng::Routine ProgressRewardItem::Fill() {
         m_currentProgress = start + (target - start) * std::min(elapsed / duration, 1.0f);
         UpdateDisplay(m_currentProgress);
         if (elapsed >= nextHaptic) {
-            KitServices::TriggerHaptics(1);
+            KitServices::TriggerHaptics(analytics::HapticType::MEDIUM);
             nextHaptic += HAPTICS_EVERY_X_SECONDS;
         }
         co_await eng::NextFrame();
@@ -91,7 +91,7 @@ void ProgressRewardItem::Finish(bool unlocked) {
     if (!popup) return;
     core::UIAnimator* animator = m_uiAnimator.Get();
     if (unlocked) {
-        for (int i = 0; i < 15; ++i) KitServices::TriggerHaptics(1);
+        KitServices::TriggerHapticsBurst(15, 0.1f, analytics::HapticType::MEDIUM);
         KitServices::PlaySound("ProgressRewardTargetHit");
         eng::Ref<PopUpProgressReward> ref(popup);
         if (animator && animator->PlayAnimation(UNLOCKED_ANIM, [ref] {

@@ -3,6 +3,7 @@
 #include "core/audio/UiSound.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/LocalisedText.h"
+#include "core/facade/Vantrel.h"
 #include "kit/bank/KitAnalytics.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Log.h"
@@ -74,9 +75,10 @@ void KitServices::IncreaseRewardAdOfferedCount() { KitAnalytics::RewardAdOffered
 
 void KitServices::PlaySound(std::string_view clip) { core::UiSound::Play(clip); }
 
-void KitServices::TriggerHaptics(int type) {
-    // The haptics part plays pulses once it has started; none is part of this build yet.
-    (void)type;
+void KitServices::TriggerHaptics(analytics::HapticType type) { Vantrel::TriggerHaptics(type); }
+
+void KitServices::TriggerHapticsBurst(int count, float secondsBetween, analytics::HapticType type) {
+    Vantrel::TriggerHapticsBurst(count, secondsBetween, type, true);
 }
 
 std::string KitServices::Localised(const std::string& key) { return core::LocalisedText::Get(key); }

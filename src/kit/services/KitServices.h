@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analytics/haptics/HapticTypes.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,8 +29,8 @@ public:
     static void IncreaseRewardAdOfferedCount();
     /// A clip of the sound list, once on the sound-effects channel at volume 1 and pitch 1.
     static void PlaySound(std::string_view clip);
-    /// A haptic pulse of the given strength (0 light, 1 medium, 2 heavy).
-    static void TriggerHaptics(int type);
+    static void TriggerHaptics(analytics::HapticType type);
+    static void TriggerHapticsBurst(int count, float secondsBetween, analytics::HapticType type);
     static std::string Localised(const std::string& key);
     static void ShowPopUpInfo(const std::string& bodyKey = {});
     static bool HasNetwork();

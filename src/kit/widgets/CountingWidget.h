@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/haptics/HapticTypes.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
@@ -17,7 +18,7 @@ public:
     float m_valueDelay = 0.03f;  ///< seconds of game time between ticks
     bool m_hapticsEnabled = false;
     float m_timeBetweenHaptics = 0.2f;
-    int m_hapticType = 0;  ///< light
+    analytics::HapticType m_hapticType = analytics::HapticType::LIGHT;
 
     /// With animate the count runs on from what it was aiming at; without it jumps.
     void SetValue(int64_t newValue, bool animate);
