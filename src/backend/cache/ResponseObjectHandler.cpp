@@ -157,6 +157,11 @@ std::shared_ptr<ServerObjectDocument> ResponseObjectHandler::Lookup(const std::s
     return document;
 }
 
+std::shared_ptr<ServerObjectDocument> ResponseObjectHandler::CachedDocument(const std::string& id) const {
+    auto item = m_cache->GetObject(id);
+    return item ? item->objectData : nullptr;
+}
+
 std::shared_ptr<ServerObjectDocument> ResponseObjectHandler::GetHit(const std::string& id) const {
     return m_hitSet.contains(id) ? Lookup(id) : nullptr;
 }

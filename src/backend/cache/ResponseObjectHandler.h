@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -60,6 +61,18 @@ public:
         std::vector<std::shared_ptr<T>> found;
         for (const std::string& id : m_helperObjectIDs)
             if (CachedIs<T>(id)) found.push_back(std::dynamic_pointer_cast<T>(GetHelperObject(id)));
+        return found;
+    }
+
+    /// Helper id to object for every helper whose cached document is exactly a T.
+    template <class T>
+    std::map<std::string, std::shared_ptr<T>> GetHelperObjectsDictionary() const {
+        std::map<std::string, std::shared_ptr<T>> found;
+        for (const std::string& id : m_helperObjectIDs) {
+            auto document = CachedDocument(id);
+            const ServerObjectDocument* raw = document.get();
+            if (raw && typeid(*raw) == typeid(T)) found.emplace(id, std::static_pointer_cast<T>(document));
+        }
         return found;
     }
 
@@ -119,6 +132,7 @@ private:
     std::map<std::string, std::shared_ptr<CacheItem>> m_cacheFallback;
 
     std::shared_ptr<ServerObjectDocument> Lookup(const std::string& id) const;
+    std::shared_ptr<ServerObjectDocument> CachedDocument(const std::string& id) const;
 };
 
 }  // namespace backend

@@ -99,6 +99,29 @@ std::string PlayersRequest::UpdatePlayerAcquisitionData(const UpdatePlayerAcquis
     return requests::Queue(std::move(request), options, std::move(error), std::move(success), nullptr, std::nullopt, 0);
 }
 
+eng::Table PlayersRequest::FBAuthOptions::GeneratePayload() const {
+    return eng::Table{{"auth_player_id", authPlayerId},
+                      {"facebook_id", facebookId},
+                      {"facebook_business_token", businessToken},
+                      {"facebook_auth_code", authToken},
+                      {"install_id", installId},
+                      {"locale", locale},
+                      {"game_id", gameId},
+                      {"game_edition_id", gameEditionId},
+                      {"game_edition_version", gameEditionVersion}};
+}
+
+std::string PlayersRequest::FacebookaAuthenticate(const FBAuthOptions& options, ErrorCallback error,
+                                                  AnswerCallback success, AnswerCallback cache) {
+    Request request;
+    request.method = "POST";
+    request.endpoint = "users";
+    request.action = "facebook-authenticate";
+    request.unAuthPayload = options.GeneratePayload();
+    return requests::Queue(std::move(request), options, std::move(error), std::move(success), std::move(cache),
+                           std::string(), 0);
+}
+
 PlayerServer::PlayerServer(IDelegate& delegate) : BaseServer("VxServer.Requests.PlayerServer"), m_delegate(delegate) {}
 
 void PlayerServer::NewPlayerError(const ErrorTable& error) {

@@ -30,6 +30,13 @@ struct PlayersRequest {
         const std::string& GetPlayerID() const { return playerID; }
     };
 
+    /// The social sign-in, whose envelope carries these entries besides the usual ones.
+    struct FBAuthOptions : BaseOptions {
+        std::string authPlayerId, facebookId, businessToken, authToken, installId, locale, gameId, gameEditionId,
+            gameEditionVersion;
+        eng::Table GeneratePayload() const;
+    };
+
     /// Runs first with every creation answer; the backend client keeps the new identity here.
     using NewUserCreatedCallback = std::function<void(const ResponseObjectHandler&)>;
     static void SetNewUserCreatedServerCallback(NewUserCreatedCallback callback);
@@ -44,6 +51,8 @@ struct PlayersRequest {
                                   AnswerCallback success, AnswerCallback cache);
     static std::string UpdatePlayerAcquisitionData(const UpdatePlayerAcquisitionDataOptions& options,
                                                    ErrorCallback error, AnswerCallback success);
+    static std::string FacebookaAuthenticate(const FBAuthOptions& options, ErrorCallback error, AnswerCallback success,
+                                             AnswerCallback cache);
 };
 
 /// The player facade that the player handler owns.

@@ -103,6 +103,10 @@ void Server::RegisterServerObjects() {
     ServerObjectFactory::RegisterType<GDPRConsentRecord>("gdpr_consent_record");
 }
 
+void Server::RegisterProjectServerObject(const std::string& objectType) {
+    ServerObjectFactory::RegisterType<ServerObjectDocument>(objectType);
+}
+
 std::vector<std::string> Server::DiffVersionsAfter(const std::string& text, const std::string& savedVersion) {
     auto valid = [](const std::string& v) {
         if (v.empty()) return false;

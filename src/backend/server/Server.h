@@ -131,6 +131,8 @@ public:
     std::shared_ptr<T> GetObjectFromCache(const std::string& key) {
         return std::dynamic_pointer_cast<T>(GetObjectFromCache(key));
     }
+    /// Registers a further type name for the plain document class.
+    void RegisterProjectServerObject(const std::string& objectType);
     bool TryInitialiseForceABSystem() { return false; }
     bool IsForceABTestMode() const { return false; }
     /// The lines of the packaged diff list newer than `savedVersion`, in file order; bad lines are skipped.
