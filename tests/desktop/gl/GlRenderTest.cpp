@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "support/EngineFixture.h"
 
@@ -55,6 +56,10 @@ protected:
     }
     static Rgb At(const ImageData& image, Vec3 screen) {  // screen point, origin bottom left
         int x = int(screen.x), y = image.height - 1 - int(screen.y);
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            ADD_FAILURE() << "point " << screen.x << "," << screen.y << " is off the picture";
+            return {0, 0, 0};
+        }
         const uint8_t* p = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
         return {p[0], p[1], p[2]};
     }
@@ -121,6 +126,35 @@ TEST_F(GlRendering, DrawsTheOverlayInsideItsClip) {
     EXPECT_EQ(inside.g, 0);
     EXPECT_NE(clipped.Brightness(), 255);
     m_system->RemoveOverlay(&overlay);
+}
+
+TEST_F(GlRendering, FogsFarThingsAndDrawsEffectsOverTheScene) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = {true, Color{1, 0, 1, 1}, 10, 40};
+    Place(Mesh::Box({30, 30, 1}), Color::Hex(0x2040ff), {0, 10, 80});  // a wall far behind, wholly fogged
+    Object& puff = Object::Create("puff");
+    puff.SetPosition({-0.6f, 2.6f, -3});  // in front of the sky
+    auto& spark = puff.Add<ParticleSystem>();
+    spark.Stop(false, true);
+    spark.m_startSpeed = {0, 0};
+    spark.m_startSize = {0.6f, 0.6f};
+    spark.m_startColor = Color{1, 1, 0, 1};
+    spark.Emit(1);
+    ImageData image = Draw();
+    m_gl->SavePng(::testing::TempDir() + "fog_and_effects.png");
+
+    Rgb far = At(image, ScreenOf({6, 8, 79.4f}));
+    EXPECT_GT(far.r, 240);
+    EXPECT_LT(far.g, 15);
+    EXPECT_GT(far.b, 240);
+    Rgb near = At(image, ScreenOf({-0.6f, 1.4f, -0.5f}));
+    EXPECT_GT(near.r, 150) << "the ball stands nearer than the fog starts";
+    EXPECT_LT(near.b, 150);
+    Rgb centre = At(image, ScreenOf(puff.Position())), rim = At(image, ScreenOf(puff.Position() + Vec3(0.28f, 0, 0)));
+    EXPECT_GT(centre.r, 230);
+    EXPECT_GT(centre.g, 230);
+    EXPECT_LT(centre.b, 60) << "the particle is drawn, solid in its middle";
+    EXPECT_GT(rim.b, centre.b + 60) << "and soft at its edge";
 }
 
 TEST_F(GlRendering, ClearsToTheCameraColourWhenAsked) {
