@@ -89,7 +89,7 @@ TEST_F(GlRendering, DrawsSkyAndALitObject) {
     EXPECT_GT(lit.Brightness(), dark.Brightness() + 60);
 
     // Its shadow falls on the ground behind and to the right of it.
-    Rgb ground = At(image, ScreenOf({-3, 0, -2})), shadow = At(image, ScreenOf({1.2f, 0, 1.2f}));
+    Rgb ground = At(image, ScreenOf({-0.8f, 0, -3})), shadow = At(image, ScreenOf({1.2f, 0, 1.2f}));
     EXPECT_GT(ground.Brightness(), shadow.Brightness() + 40);
 }
 
