@@ -12,7 +12,7 @@ namespace backend {
 /// floats come back as they were), lengths checked against what is left, and bytes after the value ignored.
 class ValueArchive {
 public:
-    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxDepth = 256;  ///< above the JSON reader's, so whatever an answer held can be stored
     static std::string Encode(const eng::Value& value);
     /// The value at the start of `bytes`, or nothing when it is cut short, malformed or too deep.
     static std::optional<eng::Value> Decode(std::string_view bytes);

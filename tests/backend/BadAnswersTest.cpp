@@ -1,0 +1,53 @@
+#include "platform/data/Json.h"
+#include "support/BackendRig.h"
+
+#include <gtest/gtest.h>
+
+using test::BackendRig;
+
+namespace {
+
+std::string Inner(const std::string& innerJson) {
+    return eng::Json::Encode(eng::Table{{"response", innerJson}}).value();
+}
+
+}  // namespace
+
+TEST(BadAnswers, NeitherCrashNorReplaceTheCachedDocument) {
+    BackendRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.settingsUpdates == 1; }));
+    auto good = rig.Settings().GetGameSettings();
+    ASSERT_EQ(good->gameID, "pellomar");
+
+    std::string deep(5000, '[');
+    std::string huge = "[" + std::string(200000, '1');
+    for (int i = 0; i < 20000; ++i) huge += ",1";
+    huge += "]";
+    const std::string bodies[] = {
+        R"({"response": "{\"status\": {\"code\": 200}, \"resources\": {\"helper_objects\": {\"sett)",
+        Inner(R"({"status": {"code": 200}, "resources": {"helper_objects": {"settings": [1, 2]}}})"),
+        Inner(R"({"status": {"code": 200}, "resources": {"hits": 5, "order": "x", "helper_objects": 7}})"),
+        Inner(
+            R"({"status": {"code": 200}, "resources": {"helper_objects": {"settings": {"gameID": 5, "updated_on": "soon"}}}})"),
+        Inner(R"({"status": "fine", "resources": []})"),
+        Inner("{\"status\": {\"code\": 200}, \"resources\": {\"extra_data\": " + deep + "}}"),
+        Inner("{\"status\": {\"code\": 200}, \"resources\": {\"hits\": {}, \"order\": " + huge + "}}"),
+        deep,
+        "\xff\xfe\x00garbage",
+    };
+    for (const std::string& body : bodies) {
+        rig.Remote().SetOverride({"games-settings", 200, body, 0, 1});
+        rig.Clock().Advance(601);
+        rig.Settings().GetGameSettings();
+        rig.RunFor(1.5);
+        auto current = rig.Settings().GetGameSettings();
+        EXPECT_EQ(current->gameID, "pellomar") << body.substr(0, 80);
+        EXPECT_TRUE(current->pellomarSettings) << body.substr(0, 80);
+    }
+    // The snapshot written meanwhile still reads.
+    rig.Client().DoOnApplicationPause(true);
+    rig.Restart(false);
+    EXPECT_EQ(rig.Settings().GetGameSettings()->gameID, "pellomar");
+    EXPECT_TRUE(rig.ErrorLines().empty());
+}
