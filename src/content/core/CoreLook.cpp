@@ -93,4 +93,21 @@ void PopUpAnimation(Object& root, Object& card) {
     animator.m_animStates = {{"Intro"}, {"Outro"}};
 }
 
+void Veil(Object& root, float alpha) {
+    Object& veil = Fill(root, "Veil");
+    auto& image = veil.Add<eng::Image>();
+    image.m_color = Color::Hex(kInk);
+    image.m_color.a = alpha;
+}
+
+Object& PopUpCard(Object& root, const char* title, eng::Vec2 size) {
+    root.Add<eng::RectTransform>().Stretch();
+    Veil(root, 0.55f);
+    Object& card = Card(root, "Card", {0.5f, 0.5f}, size, {0, 0}, kPanel, 48);
+    Object& header = Card(card, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -22}, kSkyDeep, 40);
+    Label(header, "Title", title, {0.5f, 0.5f}, {size.x - 120, 96}, {0, 2}, 58);
+    PopUpAnimation(root, card);
+    return card;
+}
+
 }  // namespace content::look

@@ -33,6 +33,11 @@ eng::Object& Label(eng::Object& parent, std::string name, std::string text, eng:
 /// A large rounded button with its label; returns the button's object (named for the driver).
 eng::Object& Button(eng::Object& parent, std::string name, std::string label, eng::Vec2 anchor, eng::Vec2 size,
                     eng::Vec2 at, uint32_t colour);
+/// A full-screen veil that takes the touches below a pop-up.
+void Veil(eng::Object& root, float alpha);
+/// The frame of a pop-up template: the veil, a card with a titled header, and the pop-up animation on the
+/// card. Returns the card.
+eng::Object& PopUpCard(eng::Object& root, const char* title, eng::Vec2 size);
 /// Pop-up states: "Intro" grows the card in with a small overshoot, "Outro" shrinks and fades it out.
 void PopUpAnimation(eng::Object& root, eng::Object& card);
 

@@ -55,14 +55,6 @@ void Dots(Object& parent, Vec2 at, float radius) {
     }
 }
 
-// A full-screen veil that takes the touches below a pop-up.
-void Veil(Object& root, float alpha) {
-    Object& veil = Fill(root, "Veil");
-    auto& image = veil.Add<eng::Image>();
-    image.m_color = Color::Hex(kInk);
-    image.m_color.a = alpha;
-}
-
 void BuildLoadingScreen(Object& root) {
     root.Add<eng::RectTransform>().Stretch();
     Object& sky = Fill(root, "Sky");
@@ -109,16 +101,6 @@ void BuildSplash(Object& root) {
     auto& splash = root.Add<core::SplashScreenUI>();
     splash.m_logo = logo.Find("Face")->Get<eng::Image>();
     PopUpAnimation(root, logo);
-}
-
-Object& PopUpCard(Object& root, const char* title, Vec2 size) {
-    root.Add<eng::RectTransform>().Stretch();
-    Veil(root, 0.55f);
-    Object& card = Card(root, "Card", {0.5f, 0.5f}, size, {0, 0}, kPanel, 48);
-    Object& header = Card(card, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -22}, kSkyDeep, 40);
-    Label(header, "Title", title, {0.5f, 0.5f}, {size.x - 120, 96}, {0, 2}, 58);
-    PopUpAnimation(root, card);
-    return card;
 }
 
 void BuildInfo(Object& root) {

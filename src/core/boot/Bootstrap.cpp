@@ -3,6 +3,8 @@
 #include "core/boot/CoreConnections.h"
 
 #include "analytics/AnalyticsStartup.h"
+#include "analytics/consent/GDPRManager.h"
+#include "analytics/consent/PopUpGDPR.h"
 #include "analytics/events/GameSchemas.h"
 #include "analytics/haptics/HapticsManager.h"
 #include "analytics/localisation/TextManager.h"
@@ -24,6 +26,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GDPRAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
@@ -252,7 +255,11 @@ void Bootstrap::InitAnalytics() {
 }
 
 // The consent manager's step.
-void Bootstrap::InitGDPR() {}
+void Bootstrap::InitGDPR() {
+    m_gdprManager = std::make_unique<analytics::GDPRManager>();
+    m_gdprManager->Initialise(Get<analytics::GDPRInterface>(), m_deviceSettingsManager.Get());
+    Zudorova::Register(std::make_unique<Zudorova::GDPRAccess>(*m_gdprManager));
+}
 
 // The attribution manager's step.
 void Bootstrap::InitAttribution() {}
@@ -331,11 +338,12 @@ void Bootstrap::ApplicationPause(bool pause) {
     if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
-    // Attribution, then analytics.
+    // Attribution.
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationPause(pause);
-    // Advertising, remote settings, consent, then the backend client.
+    // Advertising.
     if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
+    if (m_gdprManager) m_gdprManager->DoOnApplicationPause(pause);
     if (m_server) m_server->DoOnApplicationPause(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPauseCompleted(pause);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause);

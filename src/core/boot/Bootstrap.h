@@ -9,6 +9,7 @@
 
 namespace analytics {
 class AnalyticsManager;
+class GDPRManager;
 class HapticsManager;
 class TextManager;
 }  // namespace analytics
@@ -86,6 +87,7 @@ public:
     std::unique_ptr<HuqManager> m_huqManager;
     std::unique_ptr<analytics::TextManager> m_textManager;
     std::unique_ptr<analytics::AnalyticsManager> m_analyticsManager;
+    std::unique_ptr<analytics::GDPRManager> m_gdprManager;
     eng::Ref<analytics::HapticsManager> m_hapticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     std::unique_ptr<VxLoadManager> m_loadManager;

@@ -44,6 +44,11 @@ public:
         if (dynamic_cast<T*>(Find(key))) CloseKey(key);
     }
     void FlushSession();
+    /// The open event under a key when it is a T, or null.
+    template <class T>
+    T* GetEventWithKey(int32_t key) const {
+        return dynamic_cast<T*>(Find(key));
+    }
 
     analytics::AnalyticsManager& Manager() const { return m_manager; }
 

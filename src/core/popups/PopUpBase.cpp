@@ -1,5 +1,8 @@
 #include "core/popups/PopUpBase.h"
 
+#include "analytics/events/GameSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
+
 #include "core/audio/UiSound.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/UIEvents.h"
@@ -53,9 +56,30 @@ void PopUpBase::Close(bool playAudio) {
     if (m_uiAnimator && m_uiAnimator->HasAnimationStateWithName(ANIM_OUTRO) &&
         m_uiAnimator->PlayAnimation(ANIM_OUTRO, [this] { Finish(); })) {
         StartRoutine(CloseWhenOutroStalls());
+        CloseSchema();
         return;
     }
     Finish();
+    CloseSchema();
+}
+
+void PopUpBase::CreateSchema(const std::string& popupType) {
+    if (Zudorova::AnalyticsAccess* analytics = Zudorova::Analytics()) {
+        m_analyticSchemaKey = analytics->AddEventWithKey(std::make_unique<analytics::PlayerPopupSchema>(popupType));
+    }
+}
+
+analytics::PlayerPopupSchema* PopUpBase::GetSchema() const {
+    Zudorova::AnalyticsAccess* analytics = Zudorova::Analytics();
+    if (!analytics || m_analyticSchemaKey < 0) return nullptr;
+    return analytics->GetEventWithKey<analytics::PlayerPopupSchema>(m_analyticSchemaKey);
+}
+
+void PopUpBase::CloseSchema() {
+    Zudorova::AnalyticsAccess* analytics = Zudorova::Analytics();
+    if (!analytics || m_analyticSchemaKey < 0) return;
+    analytics->CloseEventWithKey<analytics::PlayerPopupSchema>(m_analyticSchemaKey);
+    m_analyticSchemaKey = -1;
 }
 
 eng::Routine PopUpBase::CloseWhenOutroStalls() {

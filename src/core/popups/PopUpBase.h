@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace analytics {
+class PlayerPopupSchema;
+}
+
 namespace core {
 
 class UIAnimator;
@@ -47,6 +51,10 @@ public:
     /// For close buttons.
     void OnClosedPopUpPressed();
     virtual bool AllowHardBackButtonPress() { return true; }
+    /// Opens the pop-up's timed analytics event, handed over when the pop-up closes.
+    void CreateSchema(const std::string& popupType);
+    /// The open event with its pop-up type, or null.
+    analytics::PlayerPopupSchema* GetSchema() const;
     void HandleBackPressed() {}
     bool IsClosing() const { return m_closing; }
 
@@ -67,6 +75,7 @@ private:
     void InitialiseBase(Callback closed);
     void Finish();
     eng::Routine CloseWhenOutroStalls();
+    void CloseSchema();
 
     bool m_counted = false;
     bool m_closing = false;

@@ -1,0 +1,85 @@
+#include "content/analytics/ServiceTemplates.h"
+
+#include "analytics/consent/PopUpGDPR.h"
+#include "content/core/CoreLook.h"
+#include "core/boot/Bootstrap.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Icon.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+using namespace look;
+
+// The consent card: the texts with their links, a tick box before the agree button, "no thanks" below,
+// and the revoke note that replaces them once the player has agreed.
+void BuildGDPR(Object& root) {
+    Object& card = PopUpCard(root, "PRIVACY", {480, 760});
+    auto& popup = root.Add<analytics::PopUpGDPR>();
+
+    Object& texts = Box(card, "Texts", {0.5f, 1}, {420, 360}, {0, -150});
+    popup.m_textGroup = &texts;
+    popup.m_title = card.Find("Header")->Find("Title")->Get<eng::Text>();
+    popup.m_body = Label(texts, "Body", "", {0.5f, 1}, {420, 220}, {0, -110}, 28, true).Get<eng::Text>();
+    Object& link = Label(texts, "Link", "", {0.5f, 0}, {420, 56}, {0, 60}, 28, true);
+    link.Get<eng::Text>()->m_color = eng::Color::Hex(kSkyDeep);
+    link.Get<eng::Text>()->m_raycastTarget = true;
+    popup.m_link = link.Get<eng::Text>();
+
+    Object& accept = Box(card, "Accept", {0.5f, 0}, {440, 250}, {0, 150});
+    popup.m_acceptGroup = &accept;
+    Object& tickBox = Card(accept, "TickBox", {0, 1}, {64, 64}, {40, -36}, 0xffffff, 14);
+    tickBox.Add<eng::Button>().m_onClick.Add(&popup, &analytics::PopUpGDPR::OnTickPressed);
+    Object& tick = Box(tickBox, "Tick", {0.5f, 0.5f}, {56, 56}, {0, 0});
+    auto& mark = tick.Add<eng::Icon>("check");
+    mark.m_fontSize = 48;
+    mark.m_color = eng::Color::Hex(kGo);
+    tick.SetActive(false);
+    popup.m_tick = &tick;
+    Label(accept, "Confirm", "I am over 16 and agree", {0, 1}, {340, 64}, {250, -36}, 26, true);
+    Object& agree = Button(accept, "Agree", "AGREE", {0.5f, 0}, {300, 100}, {0, 90}, kGo);
+    popup.m_okButton = agree.Get<eng::Button>();
+    popup.m_okText = agree.Find("Label")->Get<eng::Text>();
+    agree.Get<eng::Button>()->m_onClick.Add("agree", [&popup] { popup.OnAgreePressed(true); }, &popup);
+
+    Object& noThanks = Button(card, "Dismiss", "NO THANKS", {0.5f, 0}, {240, 70}, {0, 60}, kStop);
+    noThanks.Get<eng::Button>()->m_onClick.Add("refuse", [&popup] { popup.OnAgreePressed(false); }, &popup);
+    popup.m_noThanks = &noThanks;
+    popup.m_footer = Label(card, "Footer", "", {0.5f, 0}, {420, 40}, {0, 20}, 20, true).Get<eng::Text>();
+
+    Object& revoke = Box(card, "Revoke", {0.5f, 0}, {440, 150}, {0, 40});
+    Button(revoke, "Close", "OK", {0.5f, 0.5f}, {220, 96}, {0, 0}, kGo)
+        .Get<eng::Button>()
+        ->m_onClick.Add(&popup, &core::PopUpBase::OnClosedPopUpPressed);
+    revoke.SetActive(false);
+    popup.m_revokeGroup = &revoke;
+}
+
+analytics::GDPRData ConsentTexts() {
+    analytics::GDPRData data;
+    data.titleKey = "GDPR.Title";
+    data.footerKey = "GDPR.Footer";
+    data.revokeConsentAndroidKey = "GDPR.RevokeConsent";
+    data.revokeConsentIosKey = "GDPR.RevokeConsent";
+    data.bodyLinks = {{"GDPR.Body", "GDPR.BodyNoTracking", "GDPR.PrivacyLink", "https://www.example.com/privacy"}};
+    data.version = "v1";
+    data.acceptButton = "GDPR.Accept";
+    data.privacyPolicyVersion = "v1";
+    return data;
+}
+
+}  // namespace
+
+void RegisterServiceTemplates() { eng::Templates::Register(POPUP_GDPR, BuildGDPR); }
+
+void AddServicePlugins(eng::Object& boot, core::Bootstrap&) {
+    auto& consent = boot.Add<analytics::GDPRInterface>();
+    consent.m_gdprData = ConsentTexts();
+    consent.m_templateGDPR = POPUP_GDPR;
+}
+
+}  // namespace content
