@@ -133,6 +133,8 @@ TEST_F(BootTest, ASecondBootObjectDestroysItself) {
 
 TEST_F(BootTest, PauseAndQuitRunInTheirOrders) {
     Boot();
+    // Start-up may already have written the buckets (the consent part saves the device's answer at once).
+    eng::Preferences::DeleteKey("BUCKET_USE_STATS");
     std::vector<std::string> order;
     CoreEvents::highPriorityOnApplicationPause.Add(&order, [&order](bool p) {
         order.push_back(std::string("high ") + (p ? "1" : "0"));
