@@ -1,47 +1,22 @@
+#include "ServicesFixture.h"
 #include "analytics/consent/GDPREvents.h"
 #include "analytics/consent/GDPRManager.h"
 #include "analytics/consent/PopUpGDPR.h"
 #include "backend/objects/PlayerRecords.h"
 #include "content/analytics/ServiceTemplates.h"
-#include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
-#include "core/facade/CoreAccess.h"
-#include "core/facade/GameSettingsAccess.h"
-#include "core/save/SaveDataManager.h"
-#include "core/stats/UseStatsManager.h"
-#include "core/ui/CoreUI.h"
-#include "core/ui/CoreUIInterface.h"
-#include "desktop/services/DesktopServices.h"
-#include "platform/device/DeviceInfo.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
 #include "settings/GameSettingsEvents.h"
-#include "settings/document/GameSettingsRecord.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 using analytics::GDPRManager;
 
 // A device in a region, with the consent settings switched on and a canvas for the pop-up.
-class ConsentTest : public test::EngineFixture {
+class ConsentTest : public test::ServicesFixture {
 protected:
     void Start(const std::string& region) {
-        eng::DeviceInfo device;
-        device.region = region;
-        eng::DeviceInfo::Set(device);
-        desktop::InstallServices();
-        m_save.Initialise(nullptr);
-        m_stats.Initialise(&m_save);
-        m_device = &eng::Object::Create("DeviceSettingsManager").Add<core::DeviceSettingsManager>();
-        eng::Object& canvas = eng::Object::Create("CoreCanvas");
-        auto& coreUIPlugin = canvas.Add<core::CoreUIInterface>();
-        coreUIPlugin.m_canvas = &canvas.Add<eng::Canvas>();
-        m_coreUI.Initialise(&coreUIPlugin);
-        core::InitialiseCoreZudorova(
-            {.saveData = &m_save, .useStats = &m_stats, .deviceSettings = m_device, .coreUI = &m_coreUI});
+        StartCore(region);
         m_settings->gdpr->enabled = true;
-        core::InitialiseGameSettingsZudorova([this] { return m_settings; });
         content::RegisterServiceTemplates();
         analytics::GDPREvents::GDPRCanTrackEvent.Add(this, [this](bool canTrack) { m_canTrack = canTrack; });
         m_plugin = &eng::Object::Create("Boot").Add<analytics::GDPRInterface>();
@@ -50,12 +25,7 @@ protected:
         m_manager.Initialise(m_plugin, m_device);
     }
 
-    core::SaveDataManager m_save;
-    core::UseStatsManager m_stats;
-    core::DeviceSettingsManager* m_device = nullptr;
-    core::CoreUI m_coreUI;
     analytics::GDPRInterface* m_plugin = nullptr;
-    std::shared_ptr<settings::GameSettings> m_settings = std::make_shared<settings::GameSettings>();
     GDPRManager m_manager;
     std::optional<bool> m_canTrack;
 };
@@ -113,9 +83,9 @@ TEST_F(ConsentTest, ThePopUpAsksInTheEuOnceTheSplashIsDone) {
     for (auto [region, bootsRequired, shown] : {Case{"DE", 0, true}, {"US", 0, false}, {"DE", 3, false}}) {
         m_settings->gdpr->bootsRequired = bootsRequired;
         Start(region);
-        EXPECT_EQ(eng::Engine::Get().FindFirst<analytics::PopUpGDPR>(), nullptr);
+        EXPECT_EQ(Find<analytics::PopUpGDPR>(), nullptr);
         core::CoreEvents::SendOnSplashScreenCompleted(true);
-        EXPECT_EQ(eng::Engine::Get().FindFirst<analytics::PopUpGDPR>() != nullptr, shown) << region;
+        EXPECT_EQ(Find<analytics::PopUpGDPR>() != nullptr, shown) << region;
         TearDown();
         SetUp();
     }
@@ -124,7 +94,7 @@ TEST_F(ConsentTest, ThePopUpAsksInTheEuOnceTheSplashIsDone) {
 TEST_F(ConsentTest, AgreeingSavesTheAnswerAndShowsHowToRevoke) {
     Start("DE");
     core::CoreEvents::SendOnSplashScreenCompleted(true);
-    auto* popup = eng::Engine::Get().FindFirst<analytics::PopUpGDPR>();
+    auto* popup = Find<analytics::PopUpGDPR>();
     ASSERT_NE(popup, nullptr);
     popup->OnTickPressed();
     popup->OnAgreePressed(true);
@@ -132,7 +102,7 @@ TEST_F(ConsentTest, AgreeingSavesTheAnswerAndShowsHowToRevoke) {
     EXPECT_TRUE(popup->m_revokeGroup->ActiveSelf());
     popup->Close(false);
     RunFor(6);
-    EXPECT_EQ(eng::Engine::Get().FindFirst<analytics::PopUpGDPR>(), nullptr);
+    EXPECT_EQ(Find<analytics::PopUpGDPR>(), nullptr);
     EXPECT_TRUE(m_manager.HasGivenConsent());
 }
 

@@ -1,13 +1,19 @@
 #include "content/analytics/ServiceTemplates.h"
 
 #include "analytics/consent/PopUpGDPR.h"
+#include "analytics/rating/RatePopUp.h"
 #include "content/core/CoreLook.h"
 #include "core/boot/Bootstrap.h"
+#include "core/ui/UIAnimator.h"
+#include "core/ui/UiAnimationController.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <cmath>
+#include <string>
 
 namespace content {
 namespace {
@@ -59,6 +65,58 @@ void BuildGDPR(Object& root) {
     popup.m_revokeGroup = &revoke;
 }
 
+// One star that empties and fills in with a little pop.
+core::UIAnimator& Star(Object& row, int index) {
+    Object& star = Box(row, "Star" + std::to_string(index + 1), {0.5f, 0.5f}, {76, 76}, {float(index - 2) * 82, 0});
+    auto& shape = star.Add<eng::Icon>("star");
+    shape.m_fontSize = 76;
+    shape.m_outlineColor = eng::Color::Hex(kInk);
+    shape.m_outlineWidth = 3;
+    shape.m_raycastTarget = true;
+    shape.m_color = eng::Color::Hex(0xd9dee8);
+    eng::Ref<eng::Icon> shapeRef(shape);
+    auto& controller = star.Add<core::UiAnimationController>();
+    controller.m_states = {
+        {"Empty", 0.1f, false, "",
+         [shapeRef](Object& o, float) {
+             if (auto* s = shapeRef.Get()) s->m_color = eng::Color::Hex(0xd9dee8);
+             o.SetLocalScale(eng::Vec3(1));
+         }},
+        {"FilledIn", 0.25f, false, "",
+         [shapeRef](Object& o, float t) {
+             if (auto* s = shapeRef.Get()) s->m_color = eng::Color::Hex(kSun);
+             o.SetLocalScale(eng::Vec3(1 + 0.25f * std::sin(t * 3.1415926f)));
+         }},
+    };
+    auto& animator = star.Add<core::UIAnimator>();
+    animator.m_animStates = {{"Empty"}, {"FilledIn"}};
+    return animator;
+}
+
+void BuildRating(Object& root) {
+    Object& card = PopUpCard(root, "RATE US", {480, 620});
+    auto& popup = root.Add<analytics::RatePopUp>();
+    popup.m_title = card.Find("Header")->Find("Title")->Get<eng::Text>();
+    popup.m_content = Label(card, "Content", "", {0.5f, 1}, {420, 150}, {0, -230}, 32, true).Get<eng::Text>();
+    Object& row = Box(card, "Stars", {0.5f, 0.5f}, {420, 90}, {0, 10});
+    for (int i = 0; i < 5; ++i) {
+        core::UIAnimator& star = Star(row, i);
+        popup.m_stars.push_back(&star);
+        star.Owner().Add<eng::Button>().m_onClick.Add(&popup, [&popup, i] { popup.OnStarPressed(i + 1); }, &popup);
+    }
+    Object& confirm = Button(card, "Rate", "RATE", {0.5f, 0}, {280, 100}, {0, 130}, kGo);
+    popup.m_button = confirm.Get<eng::Button>();
+    popup.m_buttonText = confirm.Find("Label")->Get<eng::Text>();
+    confirm.Get<eng::Button>()->m_onClick.Add(&popup, &analytics::RatePopUp::OnConfirmPressed);
+    Object& later = Button(card, "Dismiss", "NOT NOW", {0.5f, 0}, {220, 70}, {0, 40}, kStop);
+    later.Get<eng::Button>()->m_onClick.Add(&popup, &analytics::RatePopUp::OnNotNowPressed);
+    popup.m_closeButton = &later;
+    Object& blocker = Fill(root, "InputBlocker");
+    blocker.Add<eng::Image>().m_color = eng::Color{0, 0, 0, 0.01f};
+    blocker.SetActive(false);
+    popup.m_lockInputLayer = &blocker;
+}
+
 analytics::GDPRData ConsentTexts() {
     analytics::GDPRData data;
     data.titleKey = "GDPR.Title";
@@ -74,12 +132,16 @@ analytics::GDPRData ConsentTexts() {
 
 }  // namespace
 
-void RegisterServiceTemplates() { eng::Templates::Register(POPUP_GDPR, BuildGDPR); }
+void RegisterServiceTemplates() {
+    eng::Templates::Register(POPUP_GDPR, BuildGDPR);
+    eng::Templates::Register(POPUP_RATING, BuildRating);
+}
 
 void AddServicePlugins(eng::Object& boot, core::Bootstrap&) {
     auto& consent = boot.Add<analytics::GDPRInterface>();
     consent.m_gdprData = ConsentTexts();
     consent.m_templateGDPR = POPUP_GDPR;
+    boot.Add<analytics::RatingInterface>().m_templateRatingPopUp = POPUP_RATING;
 }
 
 }  // namespace content

@@ -11,10 +11,11 @@ namespace content {
 
 /// Template paths of the player services' pop-ups.
 inline constexpr const char* POPUP_GDPR = "Prefabs/Popups/PopUpGDPR";
+inline constexpr const char* POPUP_RATING = "Prefabs/Popups/RatePopUp";
 
-/// Registers the consent pop-up's template.
+/// Registers the consent and rating pop-ups' templates.
 void RegisterServiceTemplates();
-/// Puts the player services' plug-ins (consent) on the boot object.
+/// Puts the player services' plug-ins (consent, rating) on the boot object.
 void AddServicePlugins(eng::Object& boot, core::Bootstrap& bootstrap);
 
 }  // namespace content

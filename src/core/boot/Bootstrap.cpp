@@ -9,6 +9,8 @@
 #include "analytics/haptics/HapticsManager.h"
 #include "analytics/localisation/TextManager.h"
 #include "analytics/manager/AnalyticsManager.h"
+#include "analytics/rating/RatePopUp.h"
+#include "analytics/rating/RatingsManager.h"
 #include "backend/player/ClientABTestSystem.h"
 #include "backend/player/PlayerHandler.h"
 #include "backend/server/Server.h"
@@ -30,6 +32,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/facade/ServerAccess.h"
 #include "core/input/VxInputController.h"
 #include "core/loading/GameCoreAccess.h"
@@ -289,8 +292,12 @@ void Bootstrap::InitCrossPromotion() {}
 // The market's step: its access is registered before the manager is initialised.
 void Bootstrap::InitMarket() {}
 
-// The rating prompt's step.
-void Bootstrap::InitRating() {}
+// The rating prompt's step: the manager just takes its plug-in.
+void Bootstrap::InitRating() {
+    m_ratingsManager = std::make_unique<analytics::RatingsManager>();
+    m_ratingsManager->Initialise(Get<analytics::RatingInterface>());
+    Zudorova::Register(std::make_unique<Zudorova::RatingAccess>(*m_ratingsManager));
+}
 
 void Bootstrap::InitAudio() {
     m_audioManager = std::make_unique<AudioManager>();

@@ -10,6 +10,7 @@
 namespace analytics {
 class AnalyticsManager;
 class GDPRManager;
+class RatingsManager;
 class HapticsManager;
 class TextManager;
 }  // namespace analytics
@@ -88,6 +89,7 @@ public:
     std::unique_ptr<analytics::TextManager> m_textManager;
     std::unique_ptr<analytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<analytics::GDPRManager> m_gdprManager;
+    std::unique_ptr<analytics::RatingsManager> m_ratingsManager;
     eng::Ref<analytics::HapticsManager> m_hapticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     std::unique_ptr<VxLoadManager> m_loadManager;

@@ -32,6 +32,8 @@ public:
     // Player services.
     static void TriggerHaptics(analytics::HapticType type);
     static void TriggerHapticsBurst(int32_t count, float secondsBetween, analytics::HapticType type, bool useRealTime);
+    /// The rating prompt, when it is due.
+    static void ShowRateUs();
     /// Counts one more offer of a rewarded advert on the pending offer event.
     static void IncreaseRewardAdOfferedCount();
 };

@@ -1,8 +1,9 @@
-// The static facade's player services: haptics and analytics.
+// The static facade's player services: haptics, the rating prompt and analytics.
 
 #include "analytics/events/GameSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/HapticsAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/facade/Vantrel.h"
 
 using core::Zudorova;
@@ -15,6 +16,10 @@ void Vantrel::TriggerHapticsBurst(int32_t count, float secondsBetween, analytics
     if (Zudorova::HapticsAccess* haptics = Zudorova::Haptics()) {
         haptics->TriggerBurst(count, secondsBetween, type, useRealTime);
     }
+}
+
+void Vantrel::ShowRateUs() {
+    if (Zudorova::RatingAccess* rating = Zudorova::Rating()) rating->TryShowRatingPopUp();
 }
 
 void Vantrel::IncreaseRewardAdOfferedCount() {

@@ -9,6 +9,7 @@
 #include "platform/services/LocationRecorder.h"
 #include "platform/services/NativePlugins.h"
 #include "platform/services/Permissions.h"
+#include "platform/services/ReviewFlow.h"
 
 #include <set>
 #include <string>
@@ -37,6 +38,16 @@ private:
 class Haptics : public eng::Haptics::Backend {
 public:
     void Pulse(int strength) override { ServiceLog::Note("haptics", "pulse", {{"strength", strength}}); }
+};
+
+/// The store's review sheet, as a player who leaves without rating would see it: ready at once, then noted.
+class ReviewFlow : public eng::ReviewFlow::Backend {
+public:
+    void RequestReview(std::function<void(bool)> ready) override {
+        ServiceLog::Note("review", "request");
+        if (ready) ready(true);
+    }
+    void LaunchReview() override { ServiceLog::Note("review", "launch"); }
 };
 
 /// Answers the device-location, advertising-id and lifecycle plug-ins from the host's device facts.
@@ -138,6 +149,7 @@ void InstallServices() {
     eng::CrashReports::SetBackend(std::make_unique<CrashReports>());
     eng::LocationRecorder::SetBackend(std::make_unique<LocationRecorder>());
     eng::Haptics::SetBackend(std::make_unique<Haptics>());
+    eng::ReviewFlow::SetBackend(std::make_unique<ReviewFlow>());
     eng::Engine::Get().AddSystem<MessagePump>();
 }
 

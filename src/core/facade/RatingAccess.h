@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/facade/Zudorova.h"
+
+namespace analytics {
+class RatingsManager;
+}
+
+namespace core {
+
+/// The rating prompt.
+class Zudorova::RatingAccess {
+public:
+    explicit RatingAccess(analytics::RatingsManager& manager) : m_manager(manager) {}
+    void TryShowRatingPopUp();
+
+private:
+    analytics::RatingsManager& m_manager;
+};
+
+}  // namespace core
