@@ -1,5 +1,6 @@
 #include "desktop/gl/GlBackend.h"
 
+#include "desktop/gl/GlCache.h"
 #include "desktop/gl/GlShaders.h"
 #include "desktop/gl/Png.h"
 
@@ -33,18 +34,6 @@ struct GpuInstance {
     Vec4 inverseScale2;
 };
 
-struct GpuMesh {
-    std::weak_ptr<const eng::Mesh> source;
-    uint32_t version = 0;
-    GLuint vao = 0, vertices = 0, indices = 0;
-    GLsizei indexCount = 0;
-};
-
-struct GpuTexture {
-    GLuint name = 0;
-    uint32_t version = 0;
-};
-
 GpuInstance ToGpu(const eng::InstanceData& in) {
     GpuInstance g;
     const Mat4& m = in.localToWorld;
@@ -56,27 +45,6 @@ GpuInstance ToGpu(const eng::InstanceData& in) {
 }
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
-
-// Makes a vertex array over new vertex and index buffers, with float attributes 0, 1, ... of the given
-// component counts and offsets into a vertex of `stride` bytes.
-struct Attribute {
-    GLint components;
-    size_t offset;
-};
-void MakeVertexArray(GLuint& vao, GLuint& vertices, GLuint& indices, size_t stride,
-                     std::initializer_list<Attribute> attributes) {
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vertices);
-    glGenBuffers(1, &indices);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    GLuint index = 0;
-    for (const Attribute& a : attributes) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, a.components, GL_FLOAT, GL_FALSE, GLsizei(stride), (void*)a.offset);
-    }
-}
 
 // A program with its uniform locations looked up once.
 struct Program {
@@ -116,9 +84,7 @@ struct GlBackend::Impl {
     int samples = 4;
     GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
     int msaaWidth = 0, msaaHeight = 0;
-    GLuint white = 0, softDisc = 0, softLine = 0;
-    std::unordered_map<uint64_t, GpuMesh> meshes;
-    std::unordered_map<eng::TextureId, GpuTexture> textures;
+    std::unique_ptr<GlCache> cache;  // made once a context is known to be there
     std::vector<GpuInstance> instances;
     int64_t frames = 0;
 
@@ -138,86 +104,6 @@ struct GlBackend::Impl {
         return p;
     }
 
-    static GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool smooth) {
-        GLuint t = 0;
-        glGenTextures(1, &t);
-        glBindTexture(GL_TEXTURE_2D, t);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        return t;
-    }
-
-    // The GL name of a texture of the shared store, uploaded on first use and after each change.
-    GLuint Texture(eng::TextureId id) {
-        if (id == 0) return white;
-        if (id == eng::RenderFrame::kSoftDisc) return softDisc;
-        if (id == eng::RenderFrame::kSoftLine) return softLine;
-        const eng::ImageData* image = eng::Textures::Image(id);
-        if (!image || image->width <= 0 || image->height <= 0 ||
-            image->rgba.size() < size_t(image->width) * size_t(image->height) * 4)
-            return white;
-        GpuTexture& t = textures[id];
-        uint32_t version = eng::Textures::Version(id);
-        if (t.name && t.version == version) return t.name;
-        if (t.name) glDeleteTextures(1, &t.name);
-        // Uploaded as stored, so v = 0 is the image's top row as the store's convention says.
-        t.name = MakeTexture(image->width, image->height, image->rgba.data(), eng::Textures::Smooth(id));
-        t.version = version;
-        return t.name;
-    }
-
-    GpuMesh& Mesh(const eng::MeshRef& mesh) {
-        GpuMesh& g = meshes[mesh->Id()];
-        if (g.vao && g.version == mesh->Version()) return g;
-        if (!g.vao) {
-            using V = eng::Vertex;
-            MakeVertexArray(
-                g.vao, g.vertices, g.indices, sizeof(V),
-                {{3, offsetof(V, position)}, {3, offsetof(V, normal)}, {2, offsetof(V, uv)}, {4, offsetof(V, color)}});
-        }
-        g.source = mesh;
-        g.version = mesh->Version();
-        g.indexCount = GLsizei(mesh->indices.size());
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(eng::Vertex)), mesh->vertices.data(),
-                     GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
-                     GL_STATIC_DRAW);
-        for (GLuint a = 4; a <= 8; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-        glBindVertexArray(0);
-        return g;
-    }
-
-    // Meshes whose last owner let go since the last sweep give their buffers back.
-    void SweepMeshes() {
-        for (auto it = meshes.begin(); it != meshes.end();) {
-            if (it->second.source.expired()) {
-                glDeleteVertexArrays(1, &it->second.vao);
-                glDeleteBuffers(1, &it->second.vertices);
-                glDeleteBuffers(1, &it->second.indices);
-                it = meshes.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (!eng::Textures::Image(it->first)) {
-                glDeleteTextures(1, &it->second.name);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
     // Uploads every instance of the batches into the one instance buffer; returns each batch's first index.
     std::vector<size_t> UploadInstances(const std::vector<eng::DrawBatch>& batches) {
         instances.clear();
@@ -233,8 +119,8 @@ struct GlBackend::Impl {
     }
 
     void DrawBatch(const eng::DrawBatch& b, size_t firstInstance) {
-        GpuMesh& g = Mesh(b.mesh);
-        glBindVertexArray(g.vao);
+        GlCache::MeshBuffers g = cache->Mesh(b.mesh);
+        glBindVertexArray(g.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         auto stride = GLsizei(sizeof(GpuInstance));
         size_t base = firstInstance * sizeof(GpuInstance);
@@ -376,7 +262,7 @@ struct GlBackend::Impl {
             p.Set("uWaveScale", m.waveScale);
             p.Set("uReceiveShadows", b.receiveShadows ? 1.f : 0.f);
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, Texture(m.texture));
+            glBindTexture(GL_TEXTURE_2D, cache->Texture(m.texture));
             SetBlend(m.blend);
             glDepthMask(m.blend == Blend::Opaque ? GL_TRUE : GL_FALSE);
             if (m.doubleSided)
@@ -422,7 +308,7 @@ struct GlBackend::Impl {
         for (const eng::EffectDraw& d : f.effects) {
             SetBlend(d.blend == Blend::Opaque ? Blend::Transparent : d.blend);
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, Texture(d.texture));
+            glBindTexture(GL_TEXTURE_2D, cache->Texture(d.texture));
             glDrawElements(GL_TRIANGLES, GLsizei(d.indexCount), GL_UNSIGNED_INT,
                            (void*)(size_t(d.firstIndex) * sizeof(uint32_t)));
             stats.drawCalls++;
@@ -462,7 +348,7 @@ struct GlBackend::Impl {
                 glDisable(GL_SCISSOR_TEST);
             }
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, Texture(c.texture));
+            glBindTexture(GL_TEXTURE_2D, cache->Texture(c.texture));
             glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                            (void*)(size_t(c.firstIndex) * sizeof(uint32_t)));
             stats.drawCalls++;
@@ -476,6 +362,7 @@ GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
     if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0)
         throw std::runtime_error(std::string("OpenGL ES 3 is not available (the driver offers ") +
                                  (version ? version : "no context") + ")");
+    m->cache = std::make_unique<GlCache>();
     m->depth.id = gl_shaders::Build(gl_shaders::kDepthVertex, gl_shaders::kDepthFragment);
     m->sky.id = gl_shaders::Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
     m->effect.id = gl_shaders::Build(gl_shaders::kEffectVertex, gl_shaders::kEffectFragment);
@@ -487,32 +374,12 @@ GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
     glGenVertexArrays(1, &m->skyVao);
 
     using E = eng::EffectVertex;
-    MakeVertexArray(m->effectVao, m->effectVertices, m->effectIndices, sizeof(E),
-                    {{3, offsetof(E, position)}, {2, offsetof(E, uv)}, {4, offsetof(E, color)}});
+    GlCache::MakeVertexArray(m->effectVao, m->effectVertices, m->effectIndices, sizeof(E),
+                             {{3, offsetof(E, position)}, {2, offsetof(E, uv)}, {4, offsetof(E, color)}});
     using U = eng::UiVertex;
-    MakeVertexArray(m->overlayVao, m->overlayVertices, m->overlayIndices, sizeof(U),
-                    {{2, offsetof(U, position)}, {2, offsetof(U, uv)}, {4, offsetof(U, color)}});
+    GlCache::MakeVertexArray(m->overlayVao, m->overlayVertices, m->overlayIndices, sizeof(U),
+                             {{2, offsetof(U, position)}, {2, offsetof(U, uv)}, {4, offsetof(U, color)}});
     glBindVertexArray(0);
-
-    const uint8_t white[4] = {255, 255, 255, 255};
-    m->white = Impl::MakeTexture(1, 1, white, false);
-    constexpr int kDisc = 64;
-    std::vector<uint8_t> disc(kDisc * kDisc * 4, 255);
-    for (int y = 0; y < kDisc; ++y)
-        for (int x = 0; x < kDisc; ++x) {
-            float dx = (float(x) + 0.5f) / kDisc * 2 - 1, dy = (float(y) + 0.5f) / kDisc * 2 - 1;
-            float r = std::sqrt(dx * dx + dy * dy);
-            float a = std::clamp((1 - r) / 0.35f, 0.f, 1.f);
-            disc[size_t(y * kDisc + x) * 4 + 3] = uint8_t(a * a * (3 - 2 * a) * 255);
-        }
-    m->softDisc = Impl::MakeTexture(kDisc, kDisc, disc.data(), true);
-    std::vector<uint8_t> line(size_t(kDisc) * 4, 255);
-    for (int y = 0; y < kDisc; ++y) {
-        float across = std::abs((float(y) + 0.5f) / kDisc * 2 - 1);
-        float a = std::clamp((1 - across) / 0.5f, 0.f, 1.f);
-        line[size_t(y) * 4 + 3] = uint8_t(a * a * (3 - 2 * a) * 255);
-    }
-    m->softLine = Impl::MakeTexture(1, kDisc, line.data(), true);
 }
 
 GlBackend::~GlBackend() {
@@ -521,18 +388,11 @@ GlBackend::~GlBackend() {
             for (Program& p : texturing)
                 if (p.id) glDeleteProgram(p.id);
     for (Program* p : {&m->depth, &m->sky, &m->effect, &m->overlay}) glDeleteProgram(p->id);
-    for (auto& [id, g] : m->meshes) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vertices);
-        glDeleteBuffers(1, &g.indices);
-    }
-    for (auto& [id, t] : m->textures) glDeleteTextures(1, &t.name);
     GLuint buffers[] = {m->instanceBuffer, m->effectVertices, m->effectIndices, m->overlayVertices, m->overlayIndices};
     glDeleteBuffers(5, buffers);
     GLuint arrays[] = {m->skyVao, m->effectVao, m->overlayVao};
     glDeleteVertexArrays(3, arrays);
-    GLuint textures[] = {m->white, m->softDisc, m->softLine, m->shadowTexture};
-    glDeleteTextures(4, textures);
+    glDeleteTextures(1, &m->shadowTexture);
     GLuint framebuffers[] = {m->shadowFbo, m->msaaFbo};
     glDeleteFramebuffers(2, framebuffers);
     GLuint renderbuffers[] = {m->msaaColor, m->msaaDepth};
@@ -551,7 +411,7 @@ const GlBackend::Stats& GlBackend::LastStats() const { return m->stats; }
 
 void GlBackend::Render(const eng::RenderFrame& f) {
     m->stats = {};
-    if (++m->frames % 120 == 0) m->SweepMeshes();
+    if (++m->frames % 120 == 0) m->cache->Sweep();
 
     // High draws the scene multisampled into a buffer of its own and resolves it into the game's rectangle;
     // the UI goes on top afterwards, sharp as it is.
