@@ -1,0 +1,169 @@
+#include "game/runner/Character.h"
+
+#include "core/ui/UIAnimator.h"
+#include "game/foam/Weapon.h"
+#include "game/level/Level.h"
+#include "game/race/GameplayEvents.h"
+#include "game/race/Singletons.h"
+#include "game/runner/ProjectCosmeticData.h"
+#include "kit/cosmetics/CosmeticManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
+
+void Character::OnCreate() {
+    GameplayEvents::CountdownFinishedEvent.Add(this, &Character::GameplayEvents_CountdownFinishedEvent);
+}
+
+void Character::OnDestroy() {
+    GameplayEvents::CountdownFinishedEvent.Remove(this, &Character::GameplayEvents_CountdownFinishedEvent);
+}
+
+void Character::OnFirstFrame() {
+    StartRoutine(GetCosmeticRefs("", 0));
+    if (const Level* level = Level::Instance(); level && level->Destination()) {
+        m_finishLineDestination = level->Destination()->Position();
+        m_distanceToDestinationAtStart = std::abs(m_finishLineDestination.z - Owner().Position().z);
+    }
+}
+
+void Character::GameplayEvents_CountdownFinishedEvent() {
+    if (const Level* level = Level::Instance(); level && level->Destination())
+        m_finishLineDestination = level->Destination()->Position();
+}
+
+void Character::UpdateCosmeticComponents(const std::string& cosmeticId) {
+    auto* cosmetics = IfExists<kit::CosmeticManager>();
+    // An id the catalogue does not know would come back as the default cosmetic: nothing changes then.
+    if (!cosmetics || !cosmetics->IsClientIDValid(cosmeticId)) return;
+    const kit::CosmeticRef cosmetic = cosmetics->GetCosmeticFromClientID(cosmeticId);
+    if (!cosmetic || cosmetic->gameObject.empty()) return;
+    SwapCosmetic(cosmetic->gameObject);
+    m_equippedCosmeticID = cosmeticId;
+}
+
+void Character::SwapCosmetic(const std::string& modelTemplate) {
+    std::string state;
+    float time = 0;
+    if (core::UIAnimator* animator = m_uiAnimator.Get()) state = animator->GetCurrentAnim();
+    if (m_cosmeticHolder) {
+        if (eng::Object* old = m_cosmeticHolder->Child(0)) eng::Object::Destroy(*old);
+        eng::Templates::Instantiate(modelTemplate, m_cosmeticHolder.Get());
+    }
+    StartRoutine(GetCosmeticRefs(state, time));
+}
+
+eng::Routine Character::GetCosmeticRefs(std::string replayState, float replayTime) {
+    // One frame, so a model destroyed in this frame is gone before the new one is searched.
+    co_await eng::NextFrame();
+    core::UIAnimator* animator = Owner().GetInChildren<core::UIAnimator>();
+    m_uiAnimator = animator;
+    m_rigidBodies.clear();
+    if (animator) {
+        std::vector<eng::Rigidbody*> bodies;
+        animator->Owner().GetAllInChildren(bodies, true);
+        for (eng::Rigidbody* b : bodies) m_rigidBodies.emplace_back(b);
+    }
+    m_originalMaterials.clear();
+    StoreOriginalMaterials();
+    if (m_turboOn) TurboActivated();
+    m_isIKActive = true;
+    if (animator && !replayState.empty()) animator->PlayAnimation(replayState, {}, replayTime);
+}
+
+void Character::InitialiseWeapon() {
+    if (Weapon* weapon = m_weapon.Get()) weapon->Init(*this);
+}
+
+void Character::PlayAnimation(const std::string& state, float crossFade) {
+    if (core::UIAnimator* animator = m_uiAnimator.Get()) animator->PlayAnimation(state, {}, 0, false, crossFade, 0);
+}
+
+void Character::ChangeAnimationSpeed(float speed) {
+    if (core::UIAnimator* animator = m_uiAnimator.Get()) animator->SetAnimatorSpeed(speed);
+}
+
+float Character::DistanceLeftToGo(bool) const { return std::abs(m_finishLineDestination.z - Owner().Position().z); }
+
+float Character::Progress(float distanceLeft, float distanceAtStart) {
+    const float r = distanceAtStart > 0 ? distanceLeft / distanceAtStart : 0;
+    return r < 0 ? 1 : 1 - std::min(r, 1.0f);
+}
+
+float Character::GetPlayerProgress() const { return Progress(DistanceLeftToGo(true), m_distanceToDestinationAtStart); }
+
+bool Character::HasCrossedLine() const { return Owner().Position().z > m_finishLineDestination.z; }
+
+void Character::Ragdoll(bool on) {
+    if (core::UIAnimator* animator = m_uiAnimator.Get()) animator->SetEnabled(!on);
+    for (auto& body : m_rigidBodies)
+        if (eng::Rigidbody* b = body.Get()) b->SetKinematic(!on);
+}
+
+void Character::ApplyForceToRagdoll(eng::Vec3 direction, float strength) {
+    for (auto& body : m_rigidBodies)
+        if (eng::Rigidbody* b = body.Get()) b->AddForce(direction * strength, eng::ForceMode::VelocityChange);
+}
+
+void Character::CollectRenderers(std::vector<eng::MeshRenderer*>& out) const {
+    if (m_cosmeticHolder) m_cosmeticHolder->GetAllInChildren(out, true);
+}
+
+void Character::StoreOriginalMaterials() {
+    // Only renderers not seen yet: a turbo switched on before the model was fetched must not be taken for
+    // the model's own look.
+    std::vector<eng::MeshRenderer*> renderers;
+    CollectRenderers(renderers);
+    for (eng::MeshRenderer* r : renderers) {
+        bool known = false;
+        for (const Original& o : m_originalMaterials) known = known || o.renderer.Get() == r;
+        if (!known) m_originalMaterials.push_back({r, r->m_material});
+    }
+}
+
+void Character::TurboActivated() {
+    StoreOriginalMaterials();
+    m_turboOn = true;
+    std::vector<eng::MeshRenderer*> renderers;
+    CollectRenderers(renderers);
+    if (m_turboMaterial)
+        for (eng::MeshRenderer* r : renderers) r->m_material = m_turboMaterial;
+    if (m_turboParticle) m_turboParticle->SetActive(true);
+}
+
+void Character::TurboDeactivated() {
+    m_turboOn = false;
+    for (const Original& o : m_originalMaterials)
+        if (eng::MeshRenderer* r = o.renderer.Get()) r->m_material = o.material;
+    if (m_turboParticle) m_turboParticle->SetActive(false);
+}
+
+void Character::Celebrate(bool inStaircase) { StartRoutine(CelebrationRoutine(inStaircase)); }
+
+eng::Routine Character::CelebrationRoutine(bool inStaircase) {
+    Owner().SetRotation(Owner().Rotation() * eng::AngleAxis(CELEBRATION_PLAYER_ANGLE, eng::kUp));
+    if (!inStaircase) co_await eng::Seconds(0.7);
+    m_isIKActive = false;
+    if (Weapon* weapon = m_weapon.Get())
+        if (core::UIAnimator* animator = m_uiAnimator.Get())
+            if (eng::Object* hand = animator->Owner().FindDeep(RIGHT_HAND_BONE))
+                weapon->PositionGunForCelebration(*hand);
+    PlayAnimation(ANIM_UMOTIONCELEBRATION, 0.25f);
+    co_await eng::Seconds(0.3);
+}
+
+void Character::OnLateFrame() { ApplyIK(); }
+
+void Character::ApplyIK() {
+    // The toy models hold the gun in a jointed hand: the hand bone is turned to point at the grip.
+    core::UIAnimator* animator = m_uiAnimator.Get();
+    if (!animator || !m_isIKActive || !m_IKweaponTransform) return;
+    eng::Object* hand = animator->Owner().FindDeep(RIGHT_HAND_BONE);
+    if (!hand || !hand->Parent()) return;
+    const eng::Vec3 to = m_IKweaponTransform->Position() - hand->Parent()->Position();
+    if (eng::Length(to) > 1e-4f) hand->Parent()->SetRotation(eng::LookRotation(eng::Normalized(to), Owner().Up()));
+}
+
+Weapon* Character::GetWeapon() const { return m_weapon.Get(); }
+core::UIAnimator* Character::Animator() const { return m_uiAnimator.Get(); }

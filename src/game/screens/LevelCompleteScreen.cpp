@@ -1,0 +1,160 @@
+#include "game/screens/LevelCompleteScreen.h"
+
+#include "core/facade/Vantrel.h"
+#include "core/ui/UIAnimator.h"
+#include "game/foam/UpgradeDecayData.h"
+#include "game/hooks/AdLocations.h"
+#include "game/hooks/BucketGameplay.h"
+#include "game/hud/WorldProgressBar.h"
+#include "game/level/LevelManager.h"
+#include "game/level/WorldManager.h"
+#include "game/race/GameManager.h"
+#include "game/race/GameServices.h"
+#include "game/race/GameplayEvents.h"
+#include "game/race/Tuning.h"
+#include "game/rival/DynamicDifficultyHandler.h"
+#include "game/screens/GameScreenManager.h"
+#include "kit/bank/SimpleBank.h"
+#include "kit/progress/GameProgressManager.h"
+#include "platform/math/Math.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using Button = kit::VideoEarningsButtons::ButtonTypePressed;
+using Choice = ProjectAnalyticsHandler::RewardChoice;
+
+void LevelCompleteScreen::OnFirstFrame() {
+    const GameManager* game = GameManager::Existing();
+    m_won = game && game->PlayerHasWon();
+    if (m_won && CheckNewWorldUnlocked()) {
+        if (core::UIAnimator* animator = m_uiAnimator.Get()) {
+            m_initialAnimatorSpeed = 1;
+            animator->SetAnimatorSpeed(0);
+            animator->PlayAnimation(ANIM_LEVEL_COMPLETE_IN);
+        }
+        StartRoutine(WorldUnlock());
+        return;
+    }
+    if (m_uiAnimator) m_uiAnimator->PlayAnimation(m_won ? ANIM_LEVEL_COMPLETE_IN : ANIM_LEVEL_FAIL_IN);
+    m_continuePressed = false;
+    CalculateEarnings();
+}
+
+bool LevelCompleteScreen::CheckNewWorldUnlocked() const {
+    const WorldManager* worlds = WorldManager::Existing();
+    if (!worlds) return false;
+    const int l = kit::GameProgressManager::CurrentLevel() - 1;
+    const int stages = worlds->GetNumStagesForLevelByIndex(l);
+    // No world for the level (no world order yet): nothing was unlocked.
+    return stages > 0 && worlds->GetStageNumberForLevelIndex(l) >= stages - 1;
+}
+
+eng::Routine LevelCompleteScreen::WorldUnlock() {
+    m_continuePressed = false;
+    if (m_videoButton) m_videoButton->Owner().SetActive(false);
+    const WorldManager* worlds = WorldManager::Existing();
+    const WorldData* world =
+        worlds ? worlds->GetWorldDataFromLevelIndex(kit::GameProgressManager::CurrentLevel()) : nullptr;
+    if (world && m_worldUnlockIcon) m_worldUnlockIcon->m_sprite = world->wordSprite;
+    if (m_worldUnlockObject) m_worldUnlockObject->SetActive(true);
+    if (m_worldUnlockAnimator) m_worldUnlockAnimator->PlayAnimation(ANIM_UNLOCK_WORLD_IN);
+    co_await eng::Seconds(WORLD_UNLOCK_HOLD_TIME);
+    if (m_worldUnlockAnimator)
+        m_worldUnlockAnimator->PlayAnimation(ANIM_UNLOCK_WORLD_OUT, [this] { OnWorldUnlockedFinished(); });
+    else
+        OnWorldUnlockedFinished();
+}
+
+void LevelCompleteScreen::OnWorldUnlockedFinished() {
+    if (m_worldProgressBar) m_worldProgressBar->WorldUnlocked();
+    if (m_worldUnlockObject) m_worldUnlockObject->SetActive(false);
+    if (core::UIAnimator* animator = m_uiAnimator.Get()) {
+        animator->SetAnimatorSpeed(m_initialAnimatorSpeed);
+        animator->PlayAnimation(ANIM_LEVEL_COMPLETE_IN);
+    }
+    if (m_videoButton) m_videoButton->Owner().SetActive(true);
+    CalculateEarnings();
+}
+
+int LevelCompleteScreen::Earnings(int baseEarnings, int earningsIncrease, int currentLevel, bool won,
+                                  float loseMultiplier, float multiplier) {
+    int base = baseEarnings + currentLevel * earningsIncrease;
+    if (!won) base = eng::RoundToInt(loseMultiplier * float(base));
+    return int(multiplier * float(base));
+}
+
+void LevelCompleteScreen::CalculateEarnings() {
+    const auto* economy = Tuning::Economy();
+    const float multiplier = Vantrel::GetFloat(BucketGameplay::MINIGAME_MULTRIPLIER, 1.0f);
+    m_moneyEarned = economy
+                        ? Earnings(economy->baseEarnings, economy->earningsIncrease,
+                                   kit::GameProgressManager::CurrentLevel(), m_won, economy->loseMultiplier, multiplier)
+                        : 0;
+    if (m_moneyEarnedText) m_moneyEarnedText->SetText(std::to_string(m_moneyEarned));
+    if (kit::VideoEarningsButtons* buttons = m_videoButton.Get())
+        buttons->Config(
+            m_moneyEarned, Tuning::LevelCompleteVideoRewardButton(), [this](Button b) { OnButtonSelection(b); },
+            [this](Button b, int m) { OnVideoSuccess(b, m); }, false, [this] { OnVideoFailed(); }, -1);
+}
+
+void LevelCompleteScreen::OnButtonSelection(Button type) {
+    // The choice is known before anything can call back: a refused interstitial answers at once.
+    if (type == Button::COLLECT) m_rewardChoice = Choice::COLLECT;
+    if (type == Button::DOUBLE) m_rewardChoice = Choice::DOUBLE;
+    if (type == Button::TRIPLE) m_rewardChoice = Choice::TRIPLE;
+    if (!m_moneyGiven) {
+        kit::SimpleBank::Instance()->AddMoney(m_moneyEarned, "level_complete");
+        m_moneyGiven = true;
+        if (type == Button::COLLECT)
+            GameServices::ShowInterstitial(m_won ? AdLocations::Int::GAME_OVER_WIN : AdLocations::Int::GAME_OVER_FAIL,
+                                           [this] { TryUnlock(); });
+    }
+    if (type == Button::COLLECT && m_videoFailed) TryUnlock();
+}
+
+void LevelCompleteScreen::OnVideoSuccess(Button type, int multiplier) {
+    if (type == Button::COLLECT) return;
+    const auto buttons = Tuning::LevelCompleteVideoRewardButton();
+    kit::SimpleBank::Instance()->AddMoney(m_moneyEarned * (multiplier - 1), buttons ? buttons->earningsType : "");
+    TryUnlock();
+}
+
+void LevelCompleteScreen::TryUnlock() {
+    if (m_continuePressed) return;
+    if (m_won) {
+        ResetGame();
+    } else {
+        ResetGame();
+    }
+    if (m_videoButton) m_videoButton->Owner().SetActive(false);
+}
+
+void LevelCompleteScreen::ResetGame() {
+    if (m_continuePressed) return;
+    m_continuePressed = true;
+    ProjectAnalyticsHandler::CloseStageOverEvent(m_rewardChoice);
+    const bool won = m_won;
+    if (won) {
+        UpgradeDecayData::DecayUpgrades();
+        Progress();
+    } else if (GameManager* game = GameManager::Existing()) {
+        game->RestartLevelFromStart();
+    }
+    if (DynamicDifficultyHandler* difficulty = DynamicDifficultyHandler::Existing())
+        difficulty->AdjustDynamicDifficulty(won);
+    Vantrel::SetFloat(BucketGameplay::MINIGAME_MULTRIPLIER, 1.0f);
+    Vantrel::SetInt(BucketGameplay::NUM_DEATHS, 0);
+    Vantrel::Save();
+}
+
+void LevelCompleteScreen::Progress() {
+    GameplayEvents::SendLevelCompleteEvent();
+    GameScreenManager::ReplaceScreen(GameScreenManager::START_SCREEN, false);
+    if (GameManager* game = GameManager::Existing()) game->ResetTempData();
+    if (LevelManager* levels = LevelManager::Existing()) levels->LoadNextLevel();
+    Vantrel::RecordNewPlay();
+}
+
+void LevelCompleteScreen::AnimEventStarBurstParticles() {
+    if (m_startBurstParticles) m_startBurstParticles->SetActive(true);
+}
