@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace content {
+
+/// The game's colours and the materials shared across its models: bright, soft and toy-like, with danger in
+/// one colour everywhere.
+struct Look {
+    static constexpr uint32_t TRACK = 0xf2e9dc;  ///< the lane: warm cream, apart from any scenery
+    static constexpr uint32_t TRACK_EDGE = 0xd9c8b0;
+    static constexpr uint32_t WALL = 0x7fb7e6;    ///< climbable blocks
+    static constexpr uint32_t DANGER = 0xff4b5c;  ///< kill boxes, spikes: always this red
+    static constexpr uint32_t CHECKPOINT = 0x5ad39a;
+    static constexpr uint32_t FINISH = 0xffd23f;
+    static constexpr uint32_t PAD = 0xb388ff;
+    static constexpr uint32_t WOOD = 0xc98b4f;
+    static constexpr uint32_t FOAM = 0xfff7ec;  ///< the default character's foam
+    static constexpr uint32_t ARC = 0xffffff;
+
+    static eng::MaterialRef Solid(uint32_t rgb, float gloss = 0.3f);
+    static eng::MaterialRef Glossy(uint32_t rgb);
+    /// Shared meshes by kind, built once.
+    static eng::MeshRef Sphere();   ///< radius 0.5
+    static eng::MeshRef Box();      ///< 1 x 1 x 1
+    static eng::MeshRef Rounded();  ///< 1 x 1 x 1 with soft edges
+};
+
+}  // namespace content

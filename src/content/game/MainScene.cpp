@@ -1,0 +1,73 @@
+#include "content/game/Look.h"
+#include "content/game/Racers.h"
+#include "content/game/Screens.h"
+#include "game/camera/CameraController.h"
+#include "game/level/LevelManager.h"
+#include "game/level/WorldManager.h"
+#include "game/race/GameLayers.h"
+#include "game/race/GameManager.h"
+#include "game/rival/DynamicDifficultyHandler.h"
+#include "game/runner/ProjectCosmeticData.h"
+#include "kit/cosmetics/CosmeticManager.h"
+#include "kit/ghosts/GhostManager.h"
+#include "kit/scenes/SceneHandler.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content {
+
+using eng::Object;
+
+namespace {
+
+void BuildMain(eng::Scene&) {
+    GameLayers::Register();
+    eng::RenderSettings& look = eng::RenderSettings::Current();
+    look.sky.top = eng::Color::Hex(0x59b7ff);
+    look.sky.horizon = eng::Color::Hex(0xd6f0ff);
+    look.sky.bottom = eng::Color::Hex(0x9fd6f0);
+    look.fog.enabled = true;
+    look.fog.color = eng::Color::Hex(0xd6f0ff);
+    look.fog.start = 40;
+    look.fog.end = 160;
+
+    Object& sun = Object::Create("Sun");
+    sun.SetEuler({50, -30, 0});
+    sun.Add<eng::Light>();
+
+    Object& cameraObject = Object::Create("RaceCamera");
+    auto& camera = cameraObject.Add<eng::Camera>();
+    camera.m_fieldOfView = 50;
+    auto& controller = cameraObject.Add<CameraController>();
+    controller.m_camera = &camera;
+
+    Object& canvasObject = Object::Create("GameCanvas");
+    auto& canvas = canvasObject.Add<eng::Canvas>();
+    Object& huds = Object::Create("UnitHUDs", &canvasObject);
+    huds.Add<eng::RectTransform>().Stretch();
+
+    Object& managers = Object::Create("Managers");
+    auto& game = managers.Add<GameManager>();
+    game.m_canvas = canvas;
+    game.m_unitHUDsParent = huds;
+    managers.Add<LevelManager>();
+    auto& worlds = managers.Add<WorldManager>();
+    worlds.m_worldDatas = {{"harbour", "Harbour", {}, ""}, {"canyon", "Canyon", {}, ""}};
+    managers.Add<DynamicDifficultyHandler>();
+    managers.Add<kit::SceneHandler>();
+    auto& cosmetics = managers.Add<kit::CosmeticManager>();
+    cosmetics.m_cosmetics = GameCosmetics();
+    cosmetics.m_defaultCosmetic = cosmetics.m_cosmetics.front();
+    auto& ghosts = managers.Add<kit::GhostManager>();
+    ghosts.m_useRubberBandingOnPlay = true;
+}
+
+}  // namespace
+
+void RegisterMainScene() { eng::Scenes::Register(MAIN_SCENE, BuildMain); }
+
+}  // namespace content
