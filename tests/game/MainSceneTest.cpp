@@ -1,0 +1,44 @@
+#include "RaceFixture.h"
+
+#include "content/game/GameContent.h"
+#include "content/game/Screens.h"
+#include "core/screens/ScreenManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelManager.h"
+#include "game/race/GameManager.h"
+#include "game/race/GameplayEvents.h"
+#include "game/runner/CharacterPlayer.h"
+#include "game/screens/GameScreen.h"
+#include "platform/scene/Scene.h"
+#include "settings/levels/LevelRecords.h"
+
+namespace {
+
+class MainScene : public test::RaceFixture {
+protected:
+    MainScene() { m_registerUpgrades = false; }
+    void Load() {
+        content::RegisterGame();
+        eng::Scenes::Load(content::MAIN_SCENE, eng::LoadMode::Single);
+        Frame();
+        std::vector<std::shared_ptr<settings::Level>> list;
+        for (const char* id : {"tutorial", "harbour_01", "harbour_02"}) {
+            auto level = std::make_shared<settings::Level>();
+            level->clientID = id;
+            list.push_back(level);
+        }
+        LevelManager::Instance()->GetLevelsSuccess(list);
+    }
+};
+
+TEST_F(MainScene, AFreshInstallOpensTheTutorialAndItsRaceStartsByItself) {
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Level::Instance() && Level::Instance()->GetPlayer(); }, 3));
+    EXPECT_EQ(LevelManager::Instance()->GetCurrentLevelClientId(), "tutorial");
+    EXPECT_EQ(Level::Instance()->CharacterCount(), 1);
+    CharacterPlayer* runner = Level::Instance()->GetPlayer();
+    ASSERT_TRUE(RunUntil([&] { return runner->GetState() == CharacterPlayer::State::RUNNING; }, 4));
+    EXPECT_TRUE(GameManager::Instance()->FTUEActive());
+}
+
+}  // namespace

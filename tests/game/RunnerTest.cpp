@@ -1,0 +1,74 @@
+#include "RaceFixture.h"
+
+#include "game/foam/FoamManager.h"
+#include "game/race/GameplayEvents.h"
+#include "game/runner/CharacterPlayer.h"
+#include "platform/scene/Time.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using Kind = LevelFile::Kind;
+using Field = LevelFile::Field;
+using State = CharacterPlayer::State;
+
+class Runners : public test::RaceFixture {};
+
+TEST_F(Runners, WaitsForTheCountdownThenRunsAtItsTopSpeed) {
+    eng::Object& track = Track({P(Kind::Floor, {{Field::Length, 40}}), P(Kind::Finish)});
+    CharacterPlayer& runner = MakeRunner(track);
+    RunFor(0.5);
+    EXPECT_EQ(runner.GetState(), State::WAITING);
+    EXPECT_NEAR(runner.Owner().Position().z, 0, 0.05f);
+    GameplayEvents::SendCountdownFinishedEvent();
+    RunFor(2);
+    EXPECT_EQ(runner.GetState(), State::RUNNING);
+    EXPECT_GT(runner.Owner().Position().z, 0.8f * 2 * runner.MaxSpeed() - 1);
+    EXPECT_NEAR(runner.Owner().Position().y, 0, 0.1f);
+}
+
+TEST_F(Runners, ClimbsAWallByItselfAndHopsOverItsTop) {
+    eng::Object& track =
+        Track({P(Kind::Floor, {{Field::Length, 6}}), P(Kind::Wall, {{Field::Height, 3}, {Field::Thickness, 1.5f}}),
+               P(Kind::Floor, {{Field::Length, 20}}), P(Kind::Finish)});
+    CharacterPlayer& runner = MakeRunner(track);
+    GameplayEvents::SendCountdownFinishedEvent();
+    bool climbed = RunUntil([&] { return runner.GetState() == State::CLIMBING; }, 4);
+    ASSERT_TRUE(climbed) << "state " << CharacterPlayer::StateName(runner.GetState()) << " at z "
+                         << runner.Owner().Position().z;
+    const double start = eng::Time::GameTime();
+    float top = 0;
+    bool over = RunUntil(
+        [&] {
+            top = std::max(top, runner.Owner().Position().y);
+            return runner.Owner().Position().z > 8 && runner.GetState() == State::RUNNING;
+        },
+        8);
+    ASSERT_TRUE(over) << "state " << CharacterPlayer::StateName(runner.GetState()) << " at "
+                      << runner.Owner().Position().z << ", " << runner.Owner().Position().y;
+    RecordProperty("wallSeconds", fmt::format("{:.2f}", eng::Time::GameTime() - start));
+    EXPECT_GT(top, 2.9f);  // it went over the wall, not through it
+    EXPECT_NEAR(runner.Owner().Position().y, 0, 0.1f);
+    std::printf("wall of 3 m: %.2f s\n", eng::Time::GameTime() - start);
+}
+
+TEST_F(Runners, FallsIntoAGapDiesAndComesBackAtItsCheckpoint) {
+    eng::Object& track =
+        Track({P(Kind::Floor, {{Field::Length, 4}}), P(Kind::Checkpoint), P(Kind::Floor, {{Field::Length, 3}}),
+               P(Kind::Gap, {{Field::Length, 6}}), P(Kind::Floor, {{Field::Length, 10}}), P(Kind::Finish)});
+    CharacterPlayer& runner = MakeRunner(track);
+    int comebacks = 0;
+    auto key = &comebacks;
+    GameplayEvents::RacerDiedEvent.Add(key, [&](bool player) { comebacks += player; });
+    GameplayEvents::SendCountdownFinishedEvent();
+    ASSERT_TRUE(RunUntil([&] { return runner.GetState() == State::DEAD; }, 6));
+    EXPECT_EQ(comebacks, 0);  // raised when it comes back, not at the death
+    ASSERT_TRUE(RunUntil([&] { return comebacks == 1; }, 3));
+    EXPECT_NEAR(runner.Owner().Position().z, 4, 0.6f);
+    EXPECT_NEAR(runner.Owner().Position().y, 0, 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return runner.GetState() == State::RUNNING; }, 1));
+    GameplayEvents::RacerDiedEvent.RemoveKey(key);
+}
+
+}  // namespace
