@@ -1,11 +1,16 @@
 #include "game/race/GameServices.h"
 
 #include "core/facade/LocalisedText.h"
+#include "core/facade/Vantrel.h"
 #include "kit/services/KitServices.h"
 
 #include <fmt/format.h>
 
-void GameServices::TriggerHaptics(Haptic type) { kit::KitServices::TriggerHaptics(int(type)); }
+void GameServices::TriggerHaptics(Haptic type) {
+    static constexpr analytics::HapticType kTypes[] = {analytics::HapticType::LIGHT, analytics::HapticType::MEDIUM,
+                                                       analytics::HapticType::HEAVY};
+    Vantrel::TriggerHaptics(kTypes[int(type)]);
+}
 
 std::string GameServices::GetLocalisedText(const std::string& key, const std::vector<std::string>& args) {
     std::string text = core::LocalisedText::Get(key);
