@@ -112,3 +112,12 @@ TEST(BackendOverTls, TheSigningKeyIsInNoPreferenceSnapshotOrLog) {
     for (auto& line : rig.Remote().RequestLog())
         EXPECT_EQ(eng::Json::Encode(eng::Value(line)).value_or("").find(key), std::string::npos);
 }
+
+TEST(BackendOverTls, AKeyLeftInThePreferencesByAnEarlierVersionMovesIntoKeyStorage) {
+    BackendRig rig;
+    rig.beforeClient = [] { eng::Preferences::SetString("authCreationKey", "legacy-key"); };
+    rig.Start(false);
+    EXPECT_EQ(rig.Client().GetAuthPlayer().authCreationKey, "legacy-key");
+    EXPECT_EQ(rig.Secrets()["authCreationKey"], "legacy-key");
+    EXPECT_FALSE(eng::Preferences::HasKey("authCreationKey"));
+}

@@ -1,5 +1,6 @@
 #include "backend/cache/ResponseObjectHandler.h"
 #include "backend/cache/ServerCache.h"
+#include "backend/objects/EconomyRecords.h"
 #include "backend/objects/ServerObjectFactory.h"
 #include "platform/storage/Preferences.h"
 #include "support/BackendRig.h"
@@ -137,4 +138,29 @@ TEST(SnapshotFiles, ARestoredAnswerWhoseObjectsAreGoneIsWrittenAgainWithoutThem)
     eng::Value written = cache.BuildRecord();
     EXPECT_TRUE(written["cacheObjects"].AsTable()->Empty());
     EXPECT_EQ(written["cacheRequests"]["key"]["creationTime"].GetLong(), 3);
+}
+
+TEST(SnapshotFiles, ANewVersionKeepsOnlyTheEconomyAndTakesThePackagedRest) {
+    BackendRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.settingsUpdates == 1; }));
+    ASSERT_GT(rig.Settings().GetGameSettings()->updatedOn, 1000);
+    auto bank = std::make_shared<backend::Bank>();
+    bank->ParseResponse(
+        eng::Table{{"object_id", "bank-1"}, {"object_type", "bank"}, {"balances", eng::Table{{"coins", 7}}}}, true);
+    bank->SetWriteToDisk();
+    rig.Client().GetServerCache().SetObject("bank-1", bank);
+    rig.Client().DoOnApplicationPause(true);
+    EXPECT_EQ(eng::Preferences::GetString("installed_on_version_key"), "1.4.1.1483");
+    rig.Stop();
+
+    rig.beforeClient = [] { eng::Preferences::SetString("authGameEditionVersion", "1.4.0.1400"); };
+    rig.Start(false);
+    EXPECT_TRUE(rig.Client().IsNewVersion());
+    EXPECT_EQ(eng::Preferences::GetString("authGameEditionVersion"), "1.4.1.1483");
+    EXPECT_EQ(eng::Preferences::GetString("installed_on_version_key"), "1.4.1.1483");
+    auto kept = rig.Client().GetObjectFromCache<backend::Bank>("bank-1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->balances->at("coins"), 7);
+    EXPECT_EQ(rig.Settings().GetGameSettings()->updatedOn, 1);  // the packaged document
 }
