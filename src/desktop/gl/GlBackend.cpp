@@ -70,7 +70,7 @@ struct GlBackend::Impl {
     GLuint target = 0;
     Vec2 targetSize{540, 960};
     Rect viewport{0, 0, 540, 960};
-    int shadowResolution = 1024;
+    int shadowResolution = 1024;  // texels a side
     Stats stats;
 
     // Surface programs by variant: shading (lit, unlit, water) x textured x shadows (none, map, 1 to kMaxBlobs
@@ -404,8 +404,6 @@ void GlBackend::SetTarget(unsigned framebuffer, eng::Vec2 framebufferSize, eng::
     m->targetSize = framebufferSize;
     m->viewport = viewport;
 }
-
-void GlBackend::SetShadowResolution(int texels) { m->shadowResolution = std::clamp(texels, 64, 4096); }
 
 const GlBackend::Stats& GlBackend::LastStats() const { return m->stats; }
 

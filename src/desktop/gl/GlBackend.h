@@ -18,8 +18,6 @@ public:
     /// Where frames go: a framebuffer object (0 for the window), its size in pixels, and the rectangle inside
     /// it, origin bottom left, that the game's picture fills.
     void SetTarget(unsigned framebuffer, eng::Vec2 framebufferSize, eng::Rect viewport);
-    /// Shadow map size in texels a side (High pipeline).
-    void SetShadowResolution(int texels);
 
     void Render(const eng::RenderFrame& frame) override;
     /// The game's rectangle of the last frame.
