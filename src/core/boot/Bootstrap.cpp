@@ -225,6 +225,10 @@ void Bootstrap::InitServer() {
                 analytics->AddEvent(event);
             }
         };
+        // The consent part starts after this step; the record reaches it once it is there.
+        device.setConsentRecord = [](const std::shared_ptr<backend::GDPRConsentRecord>& record) {
+            if (auto* gdpr = Zudorova::GDPR()) gdpr->SetConsentRecord(record);
+        };
         m_playerHandler = std::make_unique<backend::PlayerHandler>();
         m_playerHandler->Initialise(*m_server, std::move(device), m_clientABTestSystem.get());
     }
