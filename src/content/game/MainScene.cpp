@@ -1,7 +1,9 @@
 #include "content/game/Look.h"
 #include "content/game/Racers.h"
 #include "content/game/Screens.h"
+#include "core/ui/VantrelCanvas.h"
 #include "game/camera/CameraController.h"
+#include "game/hooks/LoadingScreenHolders.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorldManager.h"
 #include "game/race/GameLayers.h"
@@ -46,7 +48,12 @@ void BuildMain(eng::Scene&) {
     controller.m_camera = &camera;
 
     Object& canvasObject = Object::Create("GameCanvas");
+    canvasObject.Add<eng::RectTransform>();
     auto& canvas = canvasObject.Add<eng::Canvas>();
+    // Taking over from the boot canvas is what ends the splash.
+    auto& vantrel = canvasObject.Add<core::VantrelCanvas>();
+    vantrel.m_canvas = &canvas;
+    vantrel.m_overrideCanvas = true;
     Object& huds = Object::Create("UnitHUDs", &canvasObject);
     huds.Add<eng::RectTransform>().Stretch();
 
@@ -62,6 +69,8 @@ void BuildMain(eng::Scene&) {
     auto& cosmetics = managers.Add<kit::CosmeticManager>();
     cosmetics.m_cosmetics = GameCosmetics();
     cosmetics.m_defaultCosmetic = cosmetics.m_cosmetics.front();
+    // The loading screen stays up until the first level stands.
+    Object::Create("FakeSplashScreen").Add<FakeSplashScreen>();
     auto& ghosts = managers.Add<kit::GhostManager>();
     ghosts.m_useRubberBandingOnPlay = true;
 }

@@ -1,0 +1,15 @@
+#include "content/game/GamePlugins.h"
+
+#include "core/boot/Bootstrap.h"
+#include "game/hooks/GameServerInterface.h"
+#include "game/hooks/ProjectSaveDataInterface.h"
+#include "platform/scene/Object.h"
+
+namespace content {
+
+void AddGamePlugins(eng::Object& boot, core::Bootstrap& bootstrap) {
+    bootstrap.m_saveDataInterface = &boot.Add<ProjectSaveDataInterface>();
+    boot.Add<GameServerInterface>();
+}
+
+}  // namespace content
