@@ -3,6 +3,7 @@
 #include "core/boot/CoreConnections.h"
 
 #include "analytics/AnalyticsStartup.h"
+#include "analytics/attribution/AttributionManager.h"
 #include "analytics/consent/GDPRManager.h"
 #include "analytics/consent/PopUpGDPR.h"
 #include "analytics/events/GameSchemas.h"
@@ -27,6 +28,7 @@
 #include "core/device/VxIDFAManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/AnalyticsAccess.h"
+#include "core/facade/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GDPRAccess.h"
 #include "core/facade/GameSettingsAccess.h"
@@ -268,8 +270,12 @@ void Bootstrap::InitGDPR() {
     Zudorova::Register(std::make_unique<Zudorova::GDPRAccess>(*m_gdprManager));
 }
 
-// The attribution manager's step.
-void Bootstrap::InitAttribution() {}
+// The attribution manager's step (after consent, whose decision starts it).
+void Bootstrap::InitAttribution() {
+    m_attributionManager = std::make_unique<analytics::AttributionManager>();
+    m_attributionManager->Initialise();
+    Zudorova::Register(std::make_unique<Zudorova::AttributionAccess>(*m_attributionManager));
+}
 
 void Bootstrap::InitLocalisation() {
     m_textManager = std::make_unique<analytics::TextManager>();
@@ -349,7 +355,7 @@ void Bootstrap::ApplicationPause(bool pause) {
     if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
-    // Attribution.
+    if (m_attributionManager) m_attributionManager->DoOnApplicationPause(pause);
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationPause(pause);
     // Advertising.

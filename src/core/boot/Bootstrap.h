@@ -9,6 +9,7 @@
 
 namespace analytics {
 class AnalyticsManager;
+class AttributionManager;
 class GDPRManager;
 class RatingsManager;
 class HapticsManager;
@@ -89,6 +90,7 @@ public:
     std::unique_ptr<analytics::TextManager> m_textManager;
     std::unique_ptr<analytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<analytics::GDPRManager> m_gdprManager;
+    std::unique_ptr<analytics::AttributionManager> m_attributionManager;
     std::unique_ptr<analytics::RatingsManager> m_ratingsManager;
     eng::Ref<analytics::HapticsManager> m_hapticsManager;
     std::unique_ptr<AudioManager> m_audioManager;

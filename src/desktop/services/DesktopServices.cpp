@@ -3,6 +3,7 @@
 #include "desktop/services/ServiceLog.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Attribution.h"
 #include "platform/services/CrashReports.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/LocalNotifications.h"
@@ -48,6 +49,51 @@ public:
         if (ready) ready(true);
     }
     void LaunchReview() override { ServiceLog::Note("review", "launch"); }
+};
+
+/// The attribution service as it answers a fresh install: the start is accepted at once, the conversion
+/// data says "organic", and a click makes a store link of the promoted title.
+class Attribution : public eng::Attribution::Backend {
+public:
+    void Init(const std::string&, const std::string& appId) override {
+        ServiceLog::Note("attribution", "init", {{"appId", appId}});  // the key stays out of the log
+    }
+    void Start() override {
+        ServiceLog::Note("attribution", "start");
+        m_started = true;
+        eng::Attribution::StartResponse.Raise(true);
+        eng::Attribution::ConversionData.Raise(R"({"af_status": "Organic"})");
+    }
+    void Stop(bool stopped) override {
+        ServiceLog::Note("attribution", "stop", {{"stopped", stopped}});
+        m_started = !stopped;
+    }
+    void SetCustomerUserId(const std::string&) override { ServiceLog::Note("attribution", "customerUserId"); }
+    void SendEvent(const std::string& name, const eng::Attribution::Params& values) override {
+        eng::Table fields{{"name", name}};
+        for (const auto& [key, value] : values) fields.Set(key, value);
+        ServiceLog::Note("attribution", "event", fields);
+    }
+    void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const eng::Attribution::Params&,
+                               std::function<void(const std::string*)> storeLink) override {
+        ServiceLog::Note("attribution", "click", {{"appId", appId}, {"campaign", campaign}});
+        std::string link = "https://store.example.com/apps/details?id=" + appId;
+        if (storeLink) storeLink(&link);
+    }
+    void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
+                                      const eng::Attribution::Params&) override {
+        ServiceLog::Note("attribution", "impression", {{"appId", appId}, {"campaign", campaign}});
+    }
+    std::string GetAttributionId() override { return m_started ? "desktop-attribution-id" : ""; }
+
+private:
+    bool m_started = false;
+};
+
+/// The mobile analytics service's named events, noted.
+class MobileAnalytics : public eng::MobileAnalytics::Backend {
+public:
+    void LogEvent(const std::string& name) override { ServiceLog::Note("mobileAnalytics", "event", {{"name", name}}); }
 };
 
 /// Answers the device-location, advertising-id and lifecycle plug-ins from the host's device facts.
@@ -150,6 +196,8 @@ void InstallServices() {
     eng::LocationRecorder::SetBackend(std::make_unique<LocationRecorder>());
     eng::Haptics::SetBackend(std::make_unique<Haptics>());
     eng::ReviewFlow::SetBackend(std::make_unique<ReviewFlow>());
+    eng::Attribution::SetBackend(std::make_unique<Attribution>());
+    eng::MobileAnalytics::SetBackend(std::make_unique<MobileAnalytics>());
     eng::Engine::Get().AddSystem<MessagePump>();
 }
 

@@ -1,0 +1,145 @@
+#include "ServicesFixture.h"
+#include "analytics/attribution/AppsFlyerProvider.h"
+#include "analytics/attribution/AttributionManager.h"
+#include "analytics/consent/GDPREvents.h"
+#include "analytics/consent/GDPRManager.h"
+#include "core/facade/GDPRAccess.h"
+#include "core/facade/Vantrel.h"
+#include "platform/services/Attribution.h"
+
+namespace {
+
+using namespace analytics;
+
+// Notes what the attribution service is asked; the start is answered only when the test says so.
+struct Recorder {
+    std::vector<std::string> calls;
+    std::vector<std::string> analyticsEvents;
+};
+
+struct RecordingAttribution : eng::Attribution::Backend {
+    explicit RecordingAttribution(Recorder& r) : m_r(r) {}
+    void Init(const std::string&, const std::string&) override { m_r.calls.push_back("init"); }
+    void Start() override { m_r.calls.push_back("start"); }
+    void Stop(bool) override { m_r.calls.push_back("stop"); }
+    void SetCustomerUserId(const std::string&) override {}
+    void SendEvent(const std::string& name, const eng::Attribution::Params&) override { m_r.calls.push_back(name); }
+    void AttributeAndOpenStore(const std::string&, const std::string&, const eng::Attribution::Params&,
+                               std::function<void(const std::string*)>) override {}
+    void RecordCrossPromoteImpression(const std::string&, const std::string&,
+                                      const eng::Attribution::Params&) override {}
+    std::string GetAttributionId() override { return ""; }
+    Recorder& m_r;
+};
+
+struct RecordingAnalytics : eng::MobileAnalytics::Backend {
+    explicit RecordingAnalytics(Recorder& r) : m_r(r) {}
+    void LogEvent(const std::string& name) override { m_r.analyticsEvents.push_back(name); }
+    Recorder& m_r;
+};
+
+class AttributionTest : public test::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        StartCore("US");
+        eng::Attribution::SetBackend(std::make_unique<RecordingAttribution>(m_recorder));
+        eng::MobileAnalytics::SetBackend(std::make_unique<RecordingAnalytics>(m_recorder));
+        m_settings->appsFlyerAttributionSettings = std::make_shared<settings::AppsFlyerAttributionSettings>();
+        m_settings->appsFlyerAttributionSettings->systemDisableAfterHours = 24;
+    }
+    void EnableEvent(const std::string& name, bool enabled) {
+        auto& list = m_settings->appsFlyerAttributionSettings->customEventSettings;
+        if (!list) list.emplace();
+        auto entry = std::make_shared<settings::CustomEventSettings>();
+        entry->eventName = name;
+        entry->enabled = enabled;
+        list->push_back(entry);
+    }
+    AppsFlyerProvider& Provider() { return *static_cast<AppsFlyerProvider*>(m_manager.Provider()); }
+
+    Recorder m_recorder;
+    AttributionManager m_manager;
+};
+
+TEST_F(AttributionTest, OnlyNewPlayersWithinTheWindowAreAttributed) {
+    struct Case {
+        int32_t boots;
+        bool migrated;
+        int64_t hoursSinceInstall;
+        bool used;
+    };
+    for (auto [boots, migrated, hours, used] :
+         {Case{1, false, 1, true}, {2, false, 1, false}, {2, true, 1, true}, {1, false, 25, false}}) {
+        Vantrel::SetBool(AppsFlyerProvider::MIGRATED_KEY, migrated);
+        for (int b = 1; b < boots; ++b) m_stats.Initialise(&m_save);
+        m_clock.SetEpochMs(m_stats.GetInstallTime() + hours * AppsFlyerProvider::HOURS_TO_MILLIS_COEFF);
+        EXPECT_EQ(AppsFlyerProvider::ShouldInitialise(), used) << boots << " " << migrated << " " << hours;
+        EXPECT_TRUE(Vantrel::GetBool(AppsFlyerProvider::MIGRATED_KEY) || !used);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AttributionTest, ARefusalBeforeTheStartReportStopsTheServiceAtTheReport) {
+    m_manager.Initialise();
+    ASSERT_EQ(m_recorder.calls, (std::vector<std::string>{"init", "start"}));
+
+    // Then an EU player's refusal arrives while the start is still unanswered.
+    eng::DeviceInfo device;
+    device.region = "DE";
+    eng::DeviceInfo::Set(device);
+    m_settings->gdpr->enabled = true;
+    GDPRManager::SaveAnswer("v1", false, 1000);
+    GDPRData data;
+    data.version = "v1";
+    GDPRManager consent;
+    consent.Initialise(nullptr, m_device);
+    consent.SetGDPRData(&data);
+    core::Zudorova::Register(std::make_unique<core::Zudorova::GDPRAccess>(consent));
+    GDPREvents::SendGDPRCanTrackEvent(false);
+    EXPECT_TRUE(Provider().UserDeclined());
+    EXPECT_EQ(m_recorder.calls.size(), 2u);
+
+    eng::Attribution::StartResponse.Raise(true);
+    EXPECT_EQ(m_recorder.calls, (std::vector<std::string>{"init", "start", "stop"}));
+}
+
+TEST_F(AttributionTest, OnlyTheFirstEntryOfAnEventNameDecides) {
+    EnableEvent("af_ad_view", false);
+    EnableEvent("af_ad_view", true);
+    EnableEvent("af_purchase", true);
+    m_manager.Initialise();
+    eng::Attribution::StartResponse.Raise(true);
+    ASSERT_NE(Provider().EventsManager(), nullptr);
+    Provider().EventsManager()->SendAdView(true);
+    m_manager.SendPurchaseEvent("noads", 1.99f, true, 1, "", "EUR");
+    EXPECT_EQ(m_recorder.calls, (std::vector<std::string>{"init", "start"}));
+    m_manager.SendPurchaseEvent("noads", 1.99f, false, 1, "", "EUR");
+    EXPECT_EQ(m_recorder.calls.back(), "af_purchase");
+}
+
+TEST_F(AttributionTest, CampaignLinksNeedTheirCampaign) {
+    auto info = CrossPromoAttributionInfo::GetInfoFromCampaignUrl(
+        "https://attribution.example.com/com.example.other?pid=x&c=spring|af_sub1=a&af_sub1=b");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->AppId, "com.example.other");
+    EXPECT_EQ(info->Campaign, "spring");
+    EXPECT_EQ(info->Params.at("af_sub1"), "b");
+    EXPECT_FALSE(CrossPromoAttributionInfo::GetInfoFromCampaignUrl("https://attribution.example.com/app?pid=x"));
+
+    std::optional<bool> success;
+    m_manager.Initialise();
+    m_manager.AttributeCrossPromoClick(std::nullopt, [&](bool ok, const std::string* link) {
+        success = ok;
+        EXPECT_EQ(link, nullptr);
+    });
+    EXPECT_EQ(success, false);
+}
+
+TEST_F(AttributionTest, EveryFifthWatchedAdvertIsReported) {
+    for (int i = 0; i < 11; ++i) FirebaseAdsTracker::FirebaseAdWatchedEvent();
+    EXPECT_EQ(m_recorder.analyticsEvents, (std::vector<std::string>{"ads_watched_5", "ads_watched_10"}));
+}
+
+}  // namespace
