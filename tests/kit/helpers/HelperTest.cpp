@@ -1,0 +1,75 @@
+#include "kit/helpers/HelperComponents.h"
+
+#include "kit/KitFixture.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+using namespace kit;
+
+class Helpers : public test::KitFixture {};
+
+TEST_F(Helpers, RetriesWaitLongerEachTimeAndCallBackOnce) {
+    int calls = 0;
+    ExponentialRetry retry([&] { ++calls; }, 4);
+    std::vector<float> waits;
+    for (int i = 0; i < 5; ++i) {
+        retry.StartRetryTimer();
+        waits.push_back(retry.Remaining());
+    }
+    EXPECT_EQ(waits, (std::vector<float>{5, 15, 35, 60, 60}));
+    retry.Update(100);
+    retry.Update(100);
+    EXPECT_EQ(calls, 1);
+    retry.ResetPow();
+    retry.StartRetryTimer();
+    EXPECT_FLOAT_EQ(retry.Remaining(), 5);
+}
+
+TEST_F(Helpers, AccessorsLoopOverTheirLastEntriesOrClamp) {
+    Accessor<int> a;
+    a.SetList({0, 1, 2, 3, 4});
+    a.m_loopLastX = 2;
+    EXPECT_EQ(a.Get(5), 3);
+    EXPECT_EQ(a.Get(6), 4);
+    EXPECT_EQ(a.Get(7), 3);
+    a.m_loop = false;
+    a.m_clamp = true;
+    EXPECT_EQ(a.Get(9), 4);
+    a.m_saveKey = "cosmetic_unlock_index";
+    a.m_useBuckets = true;
+    a.IncrementIndex(2);
+    EXPECT_EQ(a.GetCurrent(), 2);
+}
+
+TEST_F(Helpers, TheTimeFreezerGivesBackTheScaleItFound) {
+    eng::Time::SetScale(0.5f);
+    eng::Object& o = eng::Object::Create("freeze");
+    o.Add<TimeStopper>();
+    Frame();
+    EXPECT_EQ(eng::Time::Scale(), 0);
+    eng::Object::Destroy(o);
+    Frame();
+    EXPECT_FLOAT_EQ(eng::Time::Scale(), 0.5f);
+}
+
+TEST_F(Helpers, TheFrameReadoutSkipsFramesWithoutAnInterval) {
+    eng::Object& o = eng::Object::Create("fps");
+    auto& text = o.Add<eng::Text>();
+    auto& counter = o.Add<FrameCounterWidget>();
+    Frame(0);  // no wall-clock time between the two frames
+    EXPECT_EQ(counter.Average(), 0);
+    for (int i = 0; i < 40; ++i) Frame(0.02);
+    EXPECT_NEAR(counter.Average(), 50, 0.5);
+    EXPECT_EQ(text.GetText().rfind("FPS: ", 0), 0u);
+}
+
+TEST_F(Helpers, NamesWalkTheirTablesAndWrap) {
+    RandomAINameManager::ShuffleList(3);
+    std::set<std::string> seen;
+    for (size_t i = 0; i < RandomAINameManager::RestrictedNameCount(); ++i)
+        seen.insert(RandomAINameManager::GetRandomNameRestricted());
+    EXPECT_EQ(seen.size(), RandomAINameManager::RestrictedNameCount());
+}
+
+}  // namespace
