@@ -1,6 +1,9 @@
 #include "core/facade/Vantrel.h"
 
+#include "core/audio/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GameSettingsAccess.h"
+#include "core/facade/LocalisedText.h"
 #include "core/stats/UseStatsManager.h"
 
 using core::Zudorova;
@@ -46,4 +49,44 @@ void Vantrel::Save() { Zudorova::Core()->SaveBucketData(); }
 
 void Vantrel::RecordNewPlay() {
     if (auto* stats = Zudorova::Core()->GetUseStats()) stats->RecordANewPlay();
+}
+
+std::shared_ptr<settings::GameSettings> Vantrel::GetGameSettings() { return core::CurrentGameSettings(); }
+
+std::string Vantrel::GetLocalisedText(const std::string& key) { return core::LocalisedText::Get(key); }
+
+std::string Vantrel::GetLocalisedText(const std::string& key, std::initializer_list<std::string> values) {
+    return core::LocalisedText::Format(key, values);
+}
+
+void Vantrel::PlaySFX(const core::AudioClipReference* clip, uint64_t delay, bool force, bool looping,
+                      std::function<void()> callback, int channel, float pitch) {
+    Zudorova::Audio()->PlaySFX(clip, delay, force, looping, std::move(callback), channel, pitch);
+}
+
+void Vantrel::PlayMusic(const core::AudioClipReference* clip, uint64_t delay, bool force, bool looping,
+                        std::function<void()> callback, int channel, float pitch) {
+    Zudorova::Audio()->PlayMusic(clip, delay, force, looping, std::move(callback), channel, pitch);
+}
+
+void Vantrel::StopSFX(int channel) { Zudorova::Audio()->Stop(channel); }
+
+void Vantrel::PlayOneShotSFX(const core::AudioClipReference* clip, float volume, int channel, float pitch) {
+    Zudorova::Audio()->PlayOneShotSFX(clip, volume, channel, pitch);
+}
+
+void Vantrel::SetChannelVolume(int channel, float volume) { Zudorova::Audio()->SetChannelVolume(channel, volume); }
+
+void Vantrel::SetChannelVolumeInTime(int channel, float volume, float time) {
+    Zudorova::Audio()->SetChannelVolumeInTime(channel, volume, time);
+}
+
+bool Vantrel::CheckCanPlay(std::function<void()> closed) {
+    return Zudorova::Core()->CheckForConnectionToPlay(std::move(closed));
+}
+
+bool Vantrel::IsInAirplaneMode() { return Zudorova::Core()->IsAirplaneMode(); }
+
+void Vantrel::ShowPopUpInfo(std::function<void()> closed, const std::optional<std::string>& bodyText) {
+    Zudorova::Core()->ShowPopUpInfo(std::move(closed), bodyText);
 }

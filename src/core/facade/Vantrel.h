@@ -3,8 +3,19 @@
 #include "analytics/haptics/HapticTypes.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace core {
+struct AudioClipReference;
+}
+namespace settings {
+class GameSettings;
+}
 
 /// The static facade that the kit and the game call: save values, settings, localised text, sounds,
 /// haptics, adverts, special offers, the rating prompt, use statistics and the information pop-up. Each
@@ -28,6 +39,31 @@ public:
     static void Save();
     /// Counts one more play in the use statistics.
     static void RecordNewPlay();
+
+    /// The current settings document; null before one exists. Pull it at each use.
+    static std::shared_ptr<settings::GameSettings> GetGameSettings();
+    static std::string GetLocalisedText(const std::string& key);
+    /// The text of the key with "{0}", "{1}" ... replaced by the values in order.
+    static std::string GetLocalisedText(const std::string& key, std::initializer_list<std::string> values);
+
+    // Sounds, on the audio access's channels (sound effects unless a channel is given).
+    static void PlaySFX(const core::AudioClipReference* clip, uint64_t delay = 0, bool force = true,
+                        bool looping = false, std::function<void()> callback = {}, int channel = 2, float pitch = 1);
+    static void PlayMusic(const core::AudioClipReference* clip, uint64_t delay = 0, bool force = true,
+                          bool looping = false, std::function<void()> callback = {}, int channel = 1, float pitch = 1);
+    static void StopSFX(int channel);
+    static void PlayOneShotSFX(const core::AudioClipReference* clip, float volume = 1, int channel = 2,
+                               float pitch = 1);
+    static void SetChannelVolume(int channel, float volume);
+    static void SetChannelVolumeInTime(int channel, float volume, float time);
+
+    /// True when a race may start; otherwise the force-connection pop-up shows and `closed` runs as it closes.
+    static bool CheckCanPlay(std::function<void()> closed = {});
+    static bool IsInAirplaneMode();
+    /// The information pop-up, with its own (no-connection) text unless one is given.
+    static void ShowPopUpInfo(std::function<void()> closed = {}, const std::optional<std::string>& bodyText = {});
+    /// Purchase controls are always shown.
+    static bool ShowIAPS() { return true; }
 
     // Player services.
     static void TriggerHaptics(analytics::HapticType type);

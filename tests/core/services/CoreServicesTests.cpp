@@ -1,6 +1,7 @@
 #include "ads/AdEvents.h"
 #include "core/crash/FirebaseManager.h"
 #include "core/debug/Debugger.h"
+#include "core/debug/VxUnitTest.h"
 #include "core/events/GameCoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
@@ -10,6 +11,7 @@
 #include "core/popups/PopUpBase.h"
 #include "core/ui/CoreUI.h"
 #include "core/ui/CoreUIInterface.h"
+#include "core/utils/FileUtils.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/CrashReports.h"
@@ -182,4 +184,30 @@ TEST(DeveloperTools, ColoursTabsAndChannels) {
     EXPECT_EQ(settings.DebuggerSettings().size(), 50u);
     EXPECT_EQ(settings.DebuggerSettings().front().SystemName(), "ADS");
     EXPECT_FALSE(settings.DebuggerSettings().front().IsEnabled());
+}
+
+class UnitTestRunnerTest : public test::EngineFixture {};
+
+TEST_F(UnitTestRunnerTest, RunsEachGroupByPriorityWaitingForEachTestToFinish) {
+    std::vector<std::string> ran;
+    auto test = [&ran](std::string name, bool passes) {
+        return [&ran, name, passes](VxUnitTestCallback& cb) {
+            ran.push_back(name);
+            cb.OutputCallback = passes;
+            cb.OnFinishedCallback = true;
+        };
+    };
+    std::vector<VxUnitTestNodeInfo> tests;
+    tests.push_back({{UnitTestType::EDIT_MODE, "Save", "late", 2}, "Save", test("late", true), {}});
+    tests.push_back({{UnitTestType::EDIT_MODE, "Save", "early", 1}, "Save", test("early", false), {}});
+    tests.push_back({{UnitTestType::PLAY_MODE, "Race", "played", 0}, "Race", test("played", true), {}});
+    VxUnitTestNodeManager manager(std::move(tests));
+    eng::Engine::Get().Routines().Start(manager.RunAllMethodsEdit(), nullptr, "tests");
+    Frames(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"early", "late"}));
+    std::string folder = testing::TempDir() + "unit_runner";
+    VxUnitTestNodeManager::SaveToJson(manager.NodeInfoGroupEDIT, "EDIT", folder);
+    auto text = FileUtils::ReadTextFile(folder + "/VxTools/tmp/VantrelUnitTestResults_EDIT.json");
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"TestName\":\"late\""), std::string::npos);
 }
