@@ -4,6 +4,7 @@
 #include "core/screens/ScreenManager.h"
 #include "core/utils/TimeUtils.h"
 #include "game/hooks/BucketGameplay.h"
+#include "game/hooks/DriverFields.h"
 #include "game/hud/ProjectAnalyticsHandler.h"
 #include "game/level/LevelManager.h"
 #include "game/race/GameUpgrades.h"
@@ -23,6 +24,7 @@ void GameManager::Init() {
     GameplayEvents::EnableMinigameEvent.Add(this, &GameManager::GameplayEvents_EnableMinigameEvent);
     GameplayEvents::GameStarted.Add(this, &GameManager::GameplayEvents_GameStarted);
     RegisterUpgrades();
+    RegisterDriverFields();
 }
 
 void GameManager::OnDestroy() {

@@ -1,0 +1,105 @@
+#include "game/pilot/Pilot.h"
+
+#include "game/foam/FoamManager.h"
+#include "game/foam/Weapon.h"
+#include "game/level/Level.h"
+#include "game/race/GameLayers.h"
+#include "game/runner/Character.h"
+#include "game/runner/CharacterPlayer.h"
+#include "platform/app/DriverProbe.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+
+#include <memory>
+
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+constexpr float kStep = 0.5f;    // metres between the probes ahead
+constexpr float kDrop = 2.5f;    // a fall deeper than this is a gap
+constexpr float kClimb = 0.6f;   // a rise higher than this wants foam
+constexpr float kEyeHeight = 8;  // probes start this far above the runner's feet
+
+/// The height of the ground under a point, or nothing within reach.
+std::optional<float> GroundAt(float x, float z, float fromY) {
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast({x, fromY, z}, {0, -1, 0}, hit, 30, GameLayers::Solid(), eng::QueryTriggers::Ignore))
+        return std::nullopt;
+    return hit.point.y;
+}
+
+}  // namespace
+
+std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
+    const float base = at.y;
+    for (float d = kStep; d <= reach; d += kStep) {
+        const float z = at.z + d;
+        const std::optional<float> ground = GroundAt(at.x, z, base + kEyeHeight);
+        if (!ground || *ground < base - kDrop) {
+            // A gap: bridge it at the height of the near edge, out to where ground comes back.
+            float far = z;
+            for (; far < z + 14; far += kStep) {
+                const std::optional<float> g = GroundAt(at.x, far, base + kEyeHeight);
+                if (g && *g > base - kDrop) break;
+            }
+            return Need{{at.x, base - 0.25f, std::min(far, z + 3.5f)}, far + 0.5f};
+        }
+        if (*ground > base + kClimb) {
+            // A wall or a higher step: a ramp against its face, up towards its top.
+            const float top = *ground - base;
+            return Need{{at.x, base + std::min(top * 0.6f, 3.0f), z - 0.4f}, z + 0.5f};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Pilot::Finger() {
+    const Level* level = Level::Instance();
+    CharacterPlayer* runner = level ? level->GetPlayer() : nullptr;
+    if (!runner || !runner->IsPlayerMoving() || runner->GetState() == CharacterPlayer::State::HOP) {
+        m_down = false;
+        return std::nullopt;
+    }
+    Character* body = runner->GetCharacter();
+    Weapon* gun = body ? body->GetWeapon() : nullptr;
+    if (!gun) return std::nullopt;
+    const Vec3 at = runner->Owner().Position();
+
+    if (m_need && at.z > m_need->until) m_need.reset();
+    // A less skilled pilot notices things later.
+    if (!m_need) m_need = LookAhead(at, 4 + 5 * m_skill);
+    if (m_restFrames > 0) --m_restFrames;
+    if (!m_need || m_restFrames > 0) {
+        m_down = false;
+        return std::nullopt;
+    }
+    if (m_down && !FoamManager::HasEnoughFoam()) {
+        // Let go so the tank refills, then try again.
+        m_down = false;
+        m_restFrames = 40;
+        return std::nullopt;
+    }
+    const Vec2 screen = eng::Input::ScreenSize();
+    if (!m_down) {
+        m_down = true;
+        m_finger = {screen.x * 0.5f, screen.y * 0.45f};
+        return m_finger;
+    }
+    // Steer the arc: its end lands short of the target (raise the muzzle by dragging up) or beyond it.
+    const Vec3 reticule = gun->GetReticulePos();
+    const bool missed = reticule.y > 1000;
+    const float error = missed ? 10.0f : reticule.z - m_need->target.z;
+    const float tolerance = 0.25f + 0.6f * (1 - m_skill);
+    if (std::abs(error) > tolerance) {
+        const float step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);
+        m_finger.y = std::clamp(m_finger.y + step, screen.y * 0.1f, screen.y * 0.9f);
+    }
+    return m_finger;
+}
+
+void Pilot::Install(float skill) {
+    auto pilot = std::make_shared<Pilot>(skill);
+    eng::DriverProbe::SetPilot([pilot] { return pilot->Finger(); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/math/Math.h"
+
+#include <optional>
+
+/// Plays the race as a player would, by the finger alone: it looks ahead of the runner for a wall, a gap or
+/// a higher step, holds the finger down to spray when one comes into reach, and drags up or down until the
+/// aiming arc lands where the foam is needed; it lets go once the runner is past or the tank runs dry. It
+/// reads the game only to decide; its one output is where the finger is. Skill 1 is careful, lower skills
+/// react later and aim looser.
+class Pilot {
+public:
+    explicit Pilot(float skill = 1) : m_skill(skill) {}
+
+    /// The finger for this frame in screen pixels from the bottom left, or nothing for a lifted finger.
+    std::optional<eng::Vec2> Finger();
+
+    /// Makes a pilot of this skill the one the driver's autoplay uses.
+    static void Install(float skill = 1);
+
+    struct Need {
+        eng::Vec3 target{0};  ///< where foam should land
+        float until = 0;      ///< z the runner must pass before the need is met
+    };
+    /// What lies ahead of a runner at `at` that foam must solve, if anything, found by casting at the level.
+    static std::optional<Need> LookAhead(eng::Vec3 at, float reach);
+
+private:
+    float m_skill;
+    std::optional<Need> m_need;
+    eng::Vec2 m_finger{0};
+    bool m_down = false;
+    int m_restFrames = 0;
+};
