@@ -39,11 +39,17 @@ void Trajectory::Refresh() {
     const ArcWalk::Result r = ArcWalk::Walk(Owner().Position(), m_initialVelocity, eng::Physics::Gravity(), m_timeStep,
                                             m_maxTime, m_startIndex, m_endIndex, m_pointsArray, cast);
     m_lastHit = r.hit;
-    if (r.hit)
+    if (r.hit && m_reticulePosition == ArcWalk::kMissTarget) {
+        // Coming back from a miss, smoothing would sweep the reticule down from far above the level and lay
+        // foam along the way: it lands on the surface at once instead.
+        m_reticulePosition = r.target;
+        m_reticuleSmoothingVel = eng::Vec3(0);
+    } else if (r.hit) {
         m_reticulePosition = eng::SmoothDamp(m_reticulePosition, r.target, m_reticuleSmoothingVel,
                                              m_reticuleSmoothingTime, eng::Time::Delta());
-    else
+    } else {
         m_reticulePosition = r.target;
+    }
     AddPositionToReticuleQueue(r.target);
     m_visible = r.stored;
     if (eng::LineRenderer* line = m_lineRenderer.Get())
