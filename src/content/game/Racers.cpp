@@ -142,7 +142,8 @@ void BuildRunner(Object& root) {
     root.SetLayer(L::CHARACTER);
     auto& rb = root.Add<eng::Rigidbody>();
     rb.m_mass = 1;
-    rb.m_constraints = eng::kFreezeRotation;
+    rb.m_constraints =
+        eng::kFreezeRotation | eng::kFreezePositionX;  // the lane is straight: foam never pushes it aside
     rb.m_interpolate = true;
     auto& capsule = root.Add<eng::CapsuleCollider>();
     capsule.m_radius = 0.3f;
