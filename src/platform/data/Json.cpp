@@ -79,22 +79,26 @@ private:
         return m_pos >= m_text.size();
     }
 
-    // Commas are optional and may repeat or trail, as in the stored records of earlier versions.
+    // Commas are optional and may repeat or trail, as in the stored records of earlier versions: skips them
+    // and tells whether the closer follows; nothing when the text ends first.
+    std::optional<bool> AtCloser(char closer) {
+        while (true) {
+            if (AtEnd()) return std::nullopt;
+            char c = Peek();
+            if (c != ',' && c != closer) return false;
+            ++m_pos;
+            if (c == closer) return true;
+        }
+    }
+
     std::optional<Value> ReadObject(int depth) {
         ++m_pos;
         Table table;
         while (true) {
-            if (AtEnd()) return std::nullopt;
-            char c = Peek();
-            if (c == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (c == '}') {
-                ++m_pos;
-                return Value(std::move(table));
-            }
-            if (c != '"') return std::nullopt;
+            auto closed = AtCloser('}');
+            if (!closed) return std::nullopt;
+            if (*closed) return Value(std::move(table));
+            if (Peek() != '"') return std::nullopt;
             auto name = ReadString();
             if (!name) return std::nullopt;
             if (Peek() != ':') return std::nullopt;
@@ -109,16 +113,9 @@ private:
         ++m_pos;
         List list;
         while (true) {
-            if (AtEnd()) return std::nullopt;
-            char c = Peek();
-            if (c == ',') {
-                ++m_pos;
-                continue;
-            }
-            if (c == ']') {
-                ++m_pos;
-                return Value(std::move(list));
-            }
+            auto closed = AtCloser(']');
+            if (!closed) return std::nullopt;
+            if (*closed) return Value(std::move(list));
             auto value = ReadValue(depth + 1);
             if (!value) return std::nullopt;
             list.push_back(std::move(*value));
