@@ -71,8 +71,9 @@ void PhysicsWorld::GatherTriggers() {
     std::map<PairKey, Pair> now;
     std::vector<btCollisionObject*> candidates;
     std::vector<Collider*> hits;
+    // Triggers that ride on bodies moved with them in the step.
+    for (Collider* t : m_triggers) SyncCollider(*t);
     for (Collider* t : m_triggers) {
-        SyncCollider(*t);
         btVector3 lo, hi;
         t->m_ownObject->getCollisionShape()->getAabb(t->m_ownObject->getWorldTransform(), lo, hi);
         candidates.clear();
@@ -81,7 +82,12 @@ void PhysicsWorld::GatherTriggers() {
         m_world->getBroadphase()->aabbTest(lo, hi, collect);
         LayerMask meets = Physics::CollisionMask(t->Owner().Layer());
         for (btCollisionObject* o : candidates) {
-            if (o == t->m_ownObject || !o->hasContactResponse()) continue;
+            if (o == t->m_ownObject) continue;
+            if (!o->hasContactResponse()) {
+                // Two triggers meet only when one moves with a body, and the pair is taken from the first.
+                Collider* other = ColliderOf(o, -1);
+                if (!other || (!t->m_body && !other->m_body) || other->m_sequence < t->m_sequence) continue;
+            }
             hits.clear();
             OverlapCollector overlap;
             overlap.self = t->m_ownObject;

@@ -78,6 +78,22 @@ TEST_F(Triggers, SeparateButOverlappingBoundsDoNotCount) {
     EXPECT_TRUE(log.m_events.empty());
 }
 
+TEST_F(Triggers, TwoTriggersMeetWhenOneMovesWithABody) {
+    Object& zone = test::Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    auto& zoneLog = zone.Add<ContactLog>();
+    test::Box("OtherZone", {0.5f, 0, 0}, {2, 2, 2}, true);  // static with static: nothing
+    Object& sensor = test::Ball("Sensor", {5, 0, 0}, 0.3f, BodyType::Kinematic, true);
+    auto& sensorLog = sensor.Add<ContactLog>();
+    Frames(2);
+    EXPECT_TRUE(zoneLog.m_events.empty());
+    sensor.SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(zoneLog.Count("enter:Sensor"), 1);
+    EXPECT_EQ(sensorLog.Count("enter:Zone"), 1);
+    EXPECT_EQ(sensorLog.Count("enter:OtherZone"), 1);
+    EXPECT_EQ(zoneLog.Count("enter:OtherZone"), 0);
+}
+
 TEST_F(Triggers, LayerMatrixKeepsPairsApart) {
     Physics::IgnoreLayerCollision(8, 9);
     Object& zone = test::Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
