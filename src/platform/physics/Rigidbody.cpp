@@ -80,6 +80,17 @@ void Rigidbody::MoveRotation(Quat rotation) {
     MoveTo(m_hasTarget ? m_targetPosition : Position(), glm::normalize(rotation));
 }
 
+void Rigidbody::Teleport(Vec3 position, Quat rotation) {
+    m_hasTarget = false;
+    auto* world = PhysicsWorld::Current();
+    if (!world || !m_inWorld) {
+        Owner().SetPose(position, rotation);
+        return;
+    }
+    world->Sync();
+    world->PlaceBody(*this, position, glm::normalize(rotation));
+}
+
 void Rigidbody::MoveTo(Vec3 position, Quat rotation) {
     auto* world = PhysicsWorld::Current();
     if (!world || !m_inWorld) {

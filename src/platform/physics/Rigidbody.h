@@ -76,6 +76,9 @@ public:
     /// dynamic body is placed there now and keeps its velocity; a static body is placed there now.
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
+    /// Puts the body at a pose now, as a jump: nothing on the way is pushed, a kinematic body picks up no
+    /// speed from it and a dynamic one keeps its own.
+    void Teleport(Vec3 position, Quat rotation);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);  ///< in the body's own axes

@@ -94,6 +94,11 @@ TEST_F(Bodies, KinematicMovesPushDynamicBodiesAndTeleportsDoNot) {
     Frames(10);
     EXPECT_LT(glm::length(bystander.Velocity()), 0.3f);
     EXPECT_GT(bystander.Position().z, 0.45f);
+    // A jump made through the body itself is no move either.
+    pusher.Teleport({0, 0, -20}, kIdentity);
+    Frames(2);
+    EXPECT_EQ(pusher.Velocity(), Vec3(0));
+    EXPECT_EQ(pusher.Owner().Position(), Vec3(0, 0, -20));
 }
 
 TEST_F(Bodies, ForcesImpulsesAndVelocityChangesScaleAsTheirModesSay) {
