@@ -18,7 +18,6 @@ using eng::Vec3;
 namespace {
 
 constexpr float kStep = 0.5f;    // metres between the probes ahead
-constexpr float kDrop = 2.5f;    // a fall deeper than this is a gap
 constexpr float kClimb = 0.6f;   // a rise higher than this wants foam
 constexpr float kEyeHeight = 8;  // probes start this far above the runner's feet
 
@@ -37,12 +36,12 @@ std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
     for (float d = kStep; d <= reach; d += kStep) {
         const float z = at.z + d;
         const std::optional<float> ground = GroundAt(at.x, z, base + kEyeHeight);
-        if (!ground || *ground < base - kDrop) {
+        if (!ground) {
             // A gap: bridge it at the height of the near edge, out to where ground comes back.
             float far = z;
             for (; far < z + 14; far += kStep) {
                 const std::optional<float> g = GroundAt(at.x, far, base + kEyeHeight);
-                if (g && *g > base - kDrop) break;
+                if (g) break;
             }
             return Need{{at.x, base - 0.25f, std::min(far, z + 3.5f)}, far + 0.5f};
         }
@@ -67,12 +66,23 @@ std::optional<Vec2> Pilot::Finger() {
     if (!gun) return std::nullopt;
     const Vec3 at = runner->Owner().Position();
 
-    if (m_need && at.z > m_need->until) m_need.reset();
+    if (m_need && at.z > m_need->until) {
+        m_need.reset();
+        m_sprayFrames = 0;
+    }
     // A less skilled pilot notices things later.
     if (!m_need) m_need = LookAhead(at, 4 + 5 * m_skill);
     if (m_restFrames > 0) --m_restFrames;
     if (!m_need || m_restFrames > 0) {
         m_down = false;
+        return std::nullopt;
+    }
+    // Enough foam for one need is a short spray; if the runner is still held up afterwards, it sprays again.
+    const int budget = int(50 + 40 * m_skill);
+    if (m_down && ++m_sprayFrames > budget) {
+        m_down = false;
+        m_sprayFrames = 0;
+        m_restFrames = 45;
         return std::nullopt;
     }
     if (m_down && !FoamManager::HasEnoughFoam()) {

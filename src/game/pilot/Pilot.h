@@ -32,4 +32,5 @@ private:
     eng::Vec2 m_finger{0};
     bool m_down = false;
     int m_restFrames = 0;
+    int m_sprayFrames = 0;  ///< frames sprayed for the current need
 };
