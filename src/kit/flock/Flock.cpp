@@ -51,12 +51,13 @@ FlockAgent* FlockManager::GetClosestAgent(const FlockAgent& from) const {
     return GetClosestAgentThatCanDoSomething(from, nullptr, std::numeric_limits<float>::infinity());
 }
 
-FlockAgent* FlockManager::GetClosestAgentThatCanDoSomething(const FlockAgent& from, const CanAgentDoSomething& canDo,
+FlockAgent* FlockManager::GetClosestAgentThatCanDoSomething(const FlockAgent& from,
+                                                            const CanAgentDoSomething& canDoDelegate,
                                                             float radius) const {
     FlockAgent* best = nullptr;
     float bestSq = radius;
     for (FlockAgent* other : Agents()) {
-        if (other == &from || (canDo && !canDo(*other))) continue;
+        if (other == &from || (canDoDelegate && !canDoDelegate(*other))) continue;
         Vec3 p = Ground(other->Position() - from.Position());
         float sq = glm::dot(p, p);
         if (sq < bestSq) {

@@ -39,7 +39,7 @@ public:
     eng::Vec3 CumulativeRepulsiveForce(const FlockAgent& fromAgent) const;
     FlockAgent* GetClosestAgent(const FlockAgent& fromTarget) const;
     /// The nearest agent the predicate accepts whose squared distance is below `radius`.
-    FlockAgent* GetClosestAgentThatCanDoSomething(const FlockAgent& fromAgent, const CanAgentDoSomething& canDo,
+    FlockAgent* GetClosestAgentThatCanDoSomething(const FlockAgent& fromAgent, const CanAgentDoSomething& canDoDelegate,
                                                   float radius) const;
     /// The registered agents that still exist; agents destroyed meanwhile are dropped.
     std::vector<FlockAgent*> Agents() const;

@@ -7,6 +7,7 @@
 #include "platform/storage/Resources.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -89,7 +90,13 @@ std::optional<GhostData> GhostManager::GetAndRemoveGhostData(int index) {
 }
 
 std::optional<GhostData> GhostManager::RetrieveGhostData(std::string_view fileName) const {
-    std::optional<std::string> text = eng::Resources::Text(std::string(kFolder) + std::string(fileName));
+    std::optional<std::string> text;
+    try {
+        text = eng::Resources::Text(std::string(kFolder) + std::string(fileName));
+    } catch (const std::exception& e) {
+        eng::Log::Error("{}\n Cannot open file.", e.what());
+        return std::nullopt;
+    }
     if (!text) return std::nullopt;
     std::optional<eng::Value> json = eng::Json::Decode(*text);
     std::optional<GhostData> data = json ? GhostData::FromJson(*json) : std::nullopt;

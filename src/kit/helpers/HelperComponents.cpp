@@ -9,6 +9,7 @@
 #include "kit/utils/CanvasPositioning.h"
 #include "kit/utils/KitSettings.h"
 #include "kit/utils/ListExtensions.h"
+#include "kit/utils/TextFormat.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
@@ -73,11 +74,8 @@ void FrameCounterWidget::OnFrame() {
     if (interval <= 0) return;
     m_fps.push_front(1000.0f / float(interval));
     if (m_fps.size() > 30) m_fps.pop_back();
-    if (eng::Text* text = Owner().Get<eng::Text>()) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "FPS: %.2f", Average());
-        text->SetText(buffer);
-    }
+    if (eng::Text* text = Owner().Get<eng::Text>())
+        text->SetText("FPS: " + TextFormat::FormatNumber(Average(), "#.##"));
 }
 
 double FrameCounterWidget::Average() const {

@@ -88,7 +88,8 @@ protected:
 /// Passes named events of animations on to handlers on other objects.
 class EventPropagator : public eng::Component {
 public:
-    eng::Event<const std::string&> m_event;
+    using StringEvent = eng::Event<const std::string&>;
+    StringEvent m_event;
     void PropagateEvent(const std::string& eventName) { m_event.Raise(eventName); }
 };
 

@@ -87,7 +87,8 @@ public:
     static constexpr const char* ANIM_DOUBLEBUTTON_INTRO = "DoubleButton-Intro";
 
     /// When a box has closed: whether a cosmetic was won, and the coins.
-    static inline eng::Event<bool, int64_t> PopUpClosed;
+    using ClosedDelegate = eng::Event<bool, int64_t>;
+    static inline ClosedDelegate PopUpClosed;
 
     // Authored.
     std::string m_cellTemplate, m_keyTemplate;

@@ -118,6 +118,24 @@ public:
         }
     }
 
+    // The named forms of the colour tweens, one per kind of target.
+    template <class T, class... A>
+    static eng::Routine LerpGraphicColour(eng::Ref<T> graphic, A&&... args) {
+        return LerpTargetColour(graphic, std::forward<A>(args)...);
+    }
+    template <class T, class... A>
+    static eng::Routine LerpSpriteColour(eng::Ref<T> sprite, A&&... args) {
+        return LerpTargetColour(sprite, std::forward<A>(args)...);
+    }
+    template <class T, class... A>
+    static eng::Routine LerpMaterialColour(eng::Ref<T> material, A&&... args) {
+        return LerpTargetColour(material, std::forward<A>(args)...);
+    }
+    template <class T, class... A>
+    static eng::Routine LerpRendererColour(eng::Ref<T> renderer, A&&... args) {
+        return LerpTargetColour(renderer, std::forward<A>(args)...);
+    }
+
 private:
     template <class T>
     static eng::Color ReadColour(const T& t) {

@@ -37,30 +37,40 @@ float Power(float base, int level) { return std::pow(base, float(level)); }
 
 }  // namespace
 
+UpgradeValue UpgradeData::GameSettingToValue(const settings::UpgradeSettings::Value& v) {
+    return {v.exponential, v.quadratic, v.initialValue, v.increaseValue, {}};
+}
+
+UpgradeCost UpgradeData::GameSettingToCost(const settings::UpgradeSettings::Cost& c) {
+    UpgradeCost cost;
+    cost.exponential = c.exponential;
+    cost.quadratic = c.quadratic;
+    cost.initialValue = c.initialValue;
+    cost.increaseValue = c.increaseValue;
+    cost.numberOfUpgradesUnaffordableBeforeFreeOffer = c.numberOfUpgradesUnaffordableBeforeFreeOffer;
+    cost.videoRewardAdLocation = c.videoRewardAdLocation;
+    cost.gamesPlayedThisBootBeforeAdsOffered = c.gamesPlayedThisBootBeforeAdsOffered;
+    cost.adPersistsWhenIgnored = c.adPersistsWhenIgnored;
+    cost.attemptsWhilstAvailableBeforeUpgradeHint = c.attemptsWhilstAvailableBeforeUpgradeHint;
+    cost.forceUpgradeOnHint = c.forceUpgradeOnHint;
+    cost.freeUpgradeAfterUpgradingChance = c.freeUpgradeAfterUpgradingChance;
+    return cost;
+}
+
+UpgradeLevelCap UpgradeData::GameSettingToLevelCap(const settings::UpgradeSettings::LevelCapSettings& c) {
+    return {c.isCapped, c.cappedInternal, c.maxLevel};
+}
+
+UpgradeDecayData UpgradeData::GameSettingToDecay(const settings::UpgradeSettings::DecaySettings& d) {
+    return {d.minValue, d.maxValue, d.enabled, d.decay};
+}
+
 UpgradeData UpgradeData::FromSettings(const settings::UpgradeSettings& s) {
     UpgradeData d;
-    if (s.value) {
-        d.m_value = {s.value->exponential, s.value->quadratic, s.value->initialValue, s.value->increaseValue, {}};
-    }
-    if (const auto& c = s.cost) {
-        d.m_cost.exponential = c->exponential;
-        d.m_cost.quadratic = c->quadratic;
-        d.m_cost.initialValue = c->initialValue;
-        d.m_cost.increaseValue = c->increaseValue;
-        d.m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer = c->numberOfUpgradesUnaffordableBeforeFreeOffer;
-        d.m_cost.videoRewardAdLocation = c->videoRewardAdLocation;
-        d.m_cost.gamesPlayedThisBootBeforeAdsOffered = c->gamesPlayedThisBootBeforeAdsOffered;
-        d.m_cost.adPersistsWhenIgnored = c->adPersistsWhenIgnored;
-        d.m_cost.attemptsWhilstAvailableBeforeUpgradeHint = c->attemptsWhilstAvailableBeforeUpgradeHint;
-        d.m_cost.forceUpgradeOnHint = c->forceUpgradeOnHint;
-        d.m_cost.freeUpgradeAfterUpgradingChance = c->freeUpgradeAfterUpgradingChance;
-    }
-    if (s.levelCapSettings) {
-        d.m_levelCap = {s.levelCapSettings->isCapped, s.levelCapSettings->cappedInternal, s.levelCapSettings->maxLevel};
-    }
-    if (const auto& decay = s.decaySettings) {
-        d.m_decayData = UpgradeDecayData{decay->minValue, decay->maxValue, decay->enabled, decay->decay};
-    }
+    if (s.value) d.m_value = GameSettingToValue(*s.value);
+    if (s.cost) d.m_cost = GameSettingToCost(*s.cost);
+    if (s.levelCapSettings) d.m_levelCap = GameSettingToLevelCap(*s.levelCapSettings);
+    if (s.decaySettings) d.m_decayData = GameSettingToDecay(*s.decaySettings);
     d.m_name = s.upgradeName;
     d.m_costFormat = s.costFormat;
     d.m_benefitFormat = s.benefitFormat;

@@ -66,6 +66,10 @@ public:
     /// Built from a settings record; manual tables are never filled from settings. A record without its
     /// cost or value curves gives flat curves at 0.
     static UpgradeData FromSettings(const settings::UpgradeSettings& settings);
+    static UpgradeValue GameSettingToValue(const settings::UpgradeSettings::Value& value);
+    static UpgradeCost GameSettingToCost(const settings::UpgradeSettings::Cost& cost);
+    static UpgradeLevelCap GameSettingToLevelCap(const settings::UpgradeSettings::LevelCapSettings& cap);
+    static UpgradeDecayData GameSettingToDecay(const settings::UpgradeSettings::DecaySettings& decay);
 
     /// Coins for a level. Costs too large for 64 bits hold at the largest value instead of wrapping negative.
     int64_t GetCost(int level) const;

@@ -50,6 +50,8 @@ public:
     bool m_localised = false;  ///< the number pattern is the localised text of MONEY_FORMAT
 
     void Bank_MoneyValueChanged(int64_t money) { SetValue(money, true); }
+    /// Writes the number shown into the text.
+    void SetMoney() { Refresh(); }
 
 protected:
     void OnFirstFrame() override;
