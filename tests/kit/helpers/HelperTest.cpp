@@ -73,3 +73,33 @@ TEST_F(Helpers, NamesWalkTheirTablesAndWrap) {
 }
 
 }  // namespace
+
+#include "kit/helpers/AnimatorHelper.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
+
+namespace {
+
+TEST_F(Helpers, TheAnimatorHelperCallsBackOnceWhenAKnownStateHasPlayed) {
+    auto clip = std::make_shared<eng::AnimationClip>("Wave", true);
+    clip->SetLength(0.5f);
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->layers.push_back({"Base", 1, {}, {{"Idle"}, {"Wave", clip}}, "Idle"});
+    kit::AnimatorHelper* helper = nullptr;
+    {
+        eng::Construction construction;
+        eng::Object& o = eng::Object::Create("model");
+        o.Add<eng::Animator>().m_controller = controller;
+        helper = &o.Add<kit::AnimatorHelper>();
+        helper->SetStates({"Idle", "Wave"});
+    }
+    int done = 0;
+    helper->Play("Jump", [&] { ++done; });
+    helper->Play("Wave", [&] { ++done; });
+    RunFor(2);  // the looping clip plays four times; the callback comes once
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(helper->GetCurrentStateName(0), "Wave");
+    EXPECT_EQ(helper->GetCurrentStateName(3), "");
+}
+
+}  // namespace
