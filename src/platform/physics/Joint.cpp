@@ -51,8 +51,6 @@ void Joint::OnDisable() {
 
 Rigidbody* Joint::Body() const { return Get<Rigidbody>(); }
 
-bool Joint::IsBroken() const { return m_constraint && !m_constraint->isEnabled(); }
-
 void Joint::Refresh() {
     if (m_constraint || !IsActiveAndEnabled()) return;
     Rigidbody* own = Body();
@@ -60,7 +58,6 @@ void Joint::Refresh() {
     if (!own || !own->InWorld() || (other && !other->InWorld())) return;
     m_constraint = Build(*own, other);
     if (!m_constraint) return;
-    if (std::isfinite(m_breakForce)) m_constraint->setBreakingImpulseThreshold(m_breakForce * Time::FixedDelta());
     PhysicsWorld::Get().World().addConstraint(m_constraint.get(), !m_enableCollision);
     m_ownBody = own;
     m_otherBody = other;
@@ -75,7 +72,7 @@ void Joint::Release(const Rigidbody* body) {
 }
 
 void Joint::OnStep() {
-    if (m_constraint && m_constraint->isEnabled()) Drive(*m_constraint);
+    if (m_constraint) Drive(*m_constraint);
 }
 
 // ---- Hinge -------------------------------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "platform/physics/BulletPtr.h"
 #include "platform/scene/Component.h"
 
-#include <cmath>
 #include <memory>
 
 namespace eng {
@@ -18,11 +17,9 @@ public:
     Ref<Rigidbody> m_connectedBody;  ///< empty: the world
     Vec3 m_anchor{0};                ///< in the object's local space
     bool m_enableCollision = false;  ///< whether the two bodies still touch each other
-    float m_breakForce = INFINITY;   ///< newtons; the joint gives way above it
 
     ~Joint() override;
 
-    bool IsBroken() const;
     Rigidbody* Body() const;
 
     // Used by the physics world.

@@ -56,6 +56,24 @@ TEST_F(Joints, HingeMotorTurnsAtItsSpeed) {
     EXPECT_NEAR(std::fabs(wheel.Get<Rigidbody>()->AngularVelocity().y), 90 * kDegToRad, 0.05f);
 }
 
+TEST_F(Joints, HingeSpringPullsTowardsItsTargetAngle) {
+    Physics::SetGravity(Vec3(0));
+    Object& flap = Plank("Flap");
+    HingeJoint* hinge;
+    {
+        Construction construction;
+        hinge = &flap.Add<HingeJoint>();
+        hinge->m_axis = kUp;
+        hinge->m_useSpring = true;
+        hinge->m_spring = 50;
+        hinge->m_damper = 5;
+        hinge->m_targetAngle = 30;
+    }
+    RunFor(3);
+    EXPECT_NEAR(hinge->Angle(), 30, 2);
+    EXPECT_LT(glm::length(flap.Get<Rigidbody>()->AngularVelocity()), 0.05f);
+}
+
 // Bones with bodies follow the animated hierarchy while kinematic, and fall as one chain when switched to
 // dynamic.
 TEST_F(Joints, RagdollChainFollowsItsBonesThenFallsJoined) {
