@@ -50,23 +50,23 @@ kit::VideoEarningsButtons& EarningsButtons(eng::Object& panel, float y) {
 }
 
 void OfflineEarnings(eng::Object& root) {
-    eng::Object& panel = Root(root, Vec2(460, 560));
+    eng::Object& panel = Root(root, Vec2(460, 620));
     Animate(root);
     auto& popup = root.Add<kit::OfflineEarningsPopUp>();
-    Label(panel, "Title", "While you were away", Vec2(400, 60), Vec2(0, 210), 40);
-    Label(panel, "Subtitle", "your foam kept earning", Vec2(400, 40), Vec2(0, 160), 28).m_color = kGrey;
-    popup.m_amountUI = Label(panel, "Amount", "0", Vec2(400, 90), Vec2(0, 70), 72);
-    popup.m_earningsButtons = EarningsButtons(panel, -60);
+    Label(panel, "Title", "While you were away", Vec2(400, 60), Vec2(0, 240), 40);
+    Label(panel, "Subtitle", "your foam kept earning", Vec2(400, 40), Vec2(0, 190), 28).m_color = kGrey;
+    popup.m_amountUI = Label(panel, "Amount", "0", Vec2(400, 90), Vec2(0, 100), 72);
+    popup.m_earningsButtons = EarningsButtons(panel, -20);
     // The way out that watches nothing: it collects the coins as they are.
-    eng::Button& dismiss = Button(panel, "Dismiss", "Close", Vec2(180, 56), Vec2(0, -250), kGrey);
+    eng::Button& dismiss = Button(panel, "Dismiss", "Close", Vec2(180, 56), Vec2(0, -250), kGrey);  // under Collect
     dismiss.m_onClick.Add(&popup, &kit::OfflineEarningsPopUp::OnContinueButtonPressed);
 }
 
 void ProgressReward(eng::Object& root) {
-    eng::Object& panel = Root(root, Vec2(460, 600));
+    eng::Object& panel = Root(root, Vec2(460, 660));
     Animate(root);
     auto& popup = root.Add<kit::PopUpProgressReward>();
-    Label(panel, "Title", "New look", Vec2(400, 60), Vec2(0, 240), 44);
+    Label(panel, "Title", "New look", Vec2(400, 60), Vec2(0, 270), 44);
 
     // The cosmetic's picture, revealed from the bottom as the bar fills.
     eng::Object& card = Panel(panel, "Card", Vec2(220, 220), Vec2(0, 80), eng::Color{1, 1, 1, 0.12f}).Owner();
@@ -90,7 +90,7 @@ void ProgressReward(eng::Object& root) {
     eng::Button& claim = Button(panel, "Claim", "Claim", Vec2(320, 90), Vec2(0, -200), kOrange);
     claim.m_onClick.Add(&popup, &kit::PopUpProgressReward::OnRewardVideoClicked);
     popup.m_rewardedVideoButton = claim.Owner();
-    eng::Button& dismiss = Button(panel, "Dismiss", "No thanks", Vec2(220, 56), Vec2(0, -270), kGrey);
+    eng::Button& dismiss = Button(panel, "Dismiss", "No thanks", Vec2(220, 56), Vec2(0, -285), kGrey);
     dismiss.m_onClick.Add(&popup, &kit::PopUpProgressReward::OnNoThanksPressed);
     popup.m_noThanksButton = dismiss.Owner();
 }
@@ -165,10 +165,10 @@ void PrizeBox(eng::Object& root) {
     row.m_spacing = 16;
     box.m_keyGrid = keys;
 
-    eng::Button& more = Button(panel, "Buy", "3 more keys", Vec2(320, 84), Vec2(0, -320), kOrange);
+    eng::Button& more = Button(panel, "Buy", "3 more keys", Vec2(320, 84), Vec2(0, -300), kOrange);
     more.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnMoreKeysPressed);
     box.m_moreKeys = more.Owner();
-    eng::Button& close = Button(panel, "Dismiss", "Collect", Vec2(200, 56), Vec2(0, -385), kGrey);
+    eng::Button& close = Button(panel, "Dismiss", "Collect", Vec2(200, 56), Vec2(0, -372), kGrey);
     close.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnClosePrizePopUpPressed);
     box.m_closeButton = close.Owner();
 }
