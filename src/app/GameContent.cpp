@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "app/TrialScene.h"
+#include "content/analytics/ServiceTemplates.h"
 #include "content/core/BootScene.h"
 #include "content/game/GameContent.h"
 #include "content/game/GamePlugins.h"
@@ -10,7 +11,11 @@ namespace app {
 
 void RegisterGameContent() {
     RegisterTrialScene();
-    content::RegisterCoreContent(content::AddGamePlugins);
+    content::RegisterCoreContent([](eng::Object& boot, core::Bootstrap& bootstrap) {
+        content::AddServicePlugins(boot, bootstrap);
+        content::AddGamePlugins(boot, bootstrap);
+    });
+    content::RegisterServiceTemplates();
     content::RegisterKitTemplates();
     content::RegisterGame();
 }

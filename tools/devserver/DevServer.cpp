@@ -42,6 +42,7 @@ struct DevServer::Impl {
         std::string method;
         std::vector<std::string> prefix;
         Handler handler;
+        bool plain = false;  ///< no envelope: the body goes to the handler as it came
     };
 
     Options options;
@@ -237,6 +238,12 @@ DevAnswer DevServer::Impl::Route(const httplib::Request& req, DevRequest& reques
             (!best || e.prefix.size() > best->prefix.size()))
             best = &e;
     if (!best) return Error(404, "Unknown endpoint");
+    if (best->plain) {
+        request.body = req.body;
+        request.envelope.Set("request_data", req.body);
+        signature = "plain";
+        return best->handler(*owner, request);
+    }
     if (auto refused = Admit(req, request, signature)) return *refused;
     return best->handler(*owner, request);
 }
@@ -261,6 +268,8 @@ int DevServer::Start(int port) {
         port == 0 ? m.http->bind_to_any_port("127.0.0.1") : (m.http->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) return -1;
     m.thread = std::thread([&m] { m.http->listen_after_bind(); });
+    // A stop that comes before the loop runs would be missed, and the loop would then wait for ever.
+    while (!m.http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bound;
 }
 
@@ -276,6 +285,11 @@ std::string DevServer::AuthorityPem() const { return m_impl->certificates.Author
 void DevServer::AddEndpoint(const std::string& method, const std::string& path, Handler handler) {
     std::lock_guard lock(m_impl->mutex);
     m_impl->endpoints.push_back({method, Split(path), std::move(handler)});
+}
+
+void DevServer::AddPlainEndpoint(const std::string& method, const std::string& path, Handler handler) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->endpoints.push_back({method, Split(path), std::move(handler), true});
 }
 
 void DevServer::SetOverride(Override override) {

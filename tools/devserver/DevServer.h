@@ -28,6 +28,7 @@ struct DevRequest {
     eng::Table envelope;                ///< the query of a GET, the JSON body otherwise
     eng::Table args;                    ///< "args" of the envelope's request data
     std::string playerId;               ///< the signed-in player, or empty
+    std::string body;                   ///< the raw body, for endpoints that take a plain one
 };
 
 struct DevAnswer {
@@ -71,6 +72,8 @@ public:
 
     /// Serves `method` requests whose path starts with the segments of `path`; the longest match wins.
     void AddEndpoint(const std::string& method, const std::string& path, Handler handler);
+    /// The same for requests that carry a plain body instead of the backend's envelope (the analytics upload).
+    void AddPlainEndpoint(const std::string& method, const std::string& path, Handler handler);
     void SetOverride(Override override);
     void ClearOverrides();
     /// Replaces an authored document ("settings", "levels") for later answers.
@@ -97,5 +100,7 @@ private:
 
 /// The endpoints of the backend client: players, the settings document and the level list.
 void AddBackendEndpoints(DevServer& server);
+/// The analytics collector: POST "analytics/collect" takes a run of JSON objects, one event each.
+void AddAnalyticsEndpoints(DevServer& server);
 
 }  // namespace tools
