@@ -6,6 +6,7 @@
 #include "platform/services/NativePlugins.h"
 #include "platform/storage/Folders.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,11 @@ class DeviceTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        m_folder = std::filesystem::path(testing::TempDir()) / "device_test";
-        std::filesystem::remove_all(m_folder);
+        m_folder = m_temp.Path();  // a folder of its own: the cases run side by side in separate processes
         eng::Folders::Set({m_folder / "data", m_folder / "cache", m_folder / "config"});
         desktop::InstallServices();
     }
+    test::TempFolder m_temp;
     std::filesystem::path m_folder;
 };
 

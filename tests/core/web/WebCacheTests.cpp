@@ -6,6 +6,7 @@
 #include "platform/net/Http.h"
 #include "platform/storage/Folders.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -53,8 +54,7 @@ class WebCacheTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        m_folder = std::filesystem::path(testing::TempDir()) / "web_cache";
-        std::filesystem::remove_all(m_folder);
+        m_folder = m_temp.Path();  // a folder of its own: the cases run side by side in separate processes
         eng::Folders::Set({m_folder / "data", m_folder / "cache", m_folder / "config"});
         eng::Http::SetTransport(std::make_unique<TableTransport>(&m_files, &m_requests));
         m_files["https://img.test/a.png"] = PngBytes(m_folder);
@@ -75,6 +75,7 @@ protected:
         return [this, who](const std::string& error) { m_log.push_back(who + " failed: " + error); };
     }
 
+    test::TempFolder m_temp;
     std::filesystem::path m_folder;
     std::map<std::string, std::string> m_files;
     int m_requests = 0;
