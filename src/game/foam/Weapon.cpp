@@ -129,6 +129,7 @@ void Weapon::InstantiateGlobule(eng::Vec3 position) {
             material = cosmetic->foamMaterial;
     globule->Config(m_player ? 0 : 1, material);
     globule->StartSwelling();
+    if (m_player) GlobulePlaced.Raise(position);
 }
 
 void Weapon::PositionGunForCelebration(eng::Object& handBone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 #include <string>
 
@@ -47,6 +48,9 @@ public:
     void PositionGunForCelebration(eng::Object& handBone);
     void FakePistol(bool on);
     bool IsShooting() const { return m_isShooting; }
+
+    /// Raised for each globule the player's gun places, with its position (a recorder of runs listens).
+    static inline eng::Event<eng::Vec3> GlobulePlaced;
 
     /// The limit on z beyond which no foam is placed: the right screen edge at the reticule, plus a buffer.
     static float PlacementLimit(eng::Vec3 reticule);
