@@ -43,12 +43,12 @@ std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
                 const std::optional<float> g = GroundAt(at.x, far, base + kEyeHeight);
                 if (g) break;
             }
-            return Need{{at.x, base - 0.25f, std::min(far, z + 3.5f)}, far + 0.5f};
+            return Need{{at.x, base - 0.3f, z - 0.2f}, far, far + 0.5f};
         }
         if (*ground > base + kClimb) {
             // A wall or a higher step: a ramp against its face, up towards its top.
             const float top = *ground - base;
-            return Need{{at.x, base + std::min(top * 0.6f, 3.0f), z - 0.4f}, z + 0.5f};
+            return Need{{at.x, base + std::min(top * 0.6f, 3.0f), z - 0.4f}, z - 0.4f, z + 0.5f};
         }
     }
     return std::nullopt;
@@ -100,7 +100,9 @@ std::optional<Vec2> Pilot::Finger() {
     // Steer the arc: its end lands short of the target (raise the muzzle by dragging up) or beyond it.
     const Vec3 reticule = gun->GetReticulePos();
     const bool missed = reticule.y > 1000;
-    const float error = missed ? 10.0f : reticule.z - m_need->target.z;
+    const float sweep = std::min(1.0f, float(m_sprayFrames) / float(budget) * 1.4f);
+    const float aimZ = m_need->target.z + (m_need->sweepTo - m_need->target.z) * sweep;
+    const float error = missed ? 10.0f : reticule.z - aimZ;
     const float tolerance = 0.25f + 0.6f * (1 - m_skill);
     if (std::abs(error) > tolerance) {
         const float step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);

@@ -20,7 +20,8 @@ public:
     static void Install(float skill = 1);
 
     struct Need {
-        eng::Vec3 target{0};  ///< where foam should land
+        eng::Vec3 target{0};  ///< where foam should land first
+        float sweepTo = 0;    ///< z the aim moves on to while spraying (a bridge grows from its near edge)
         float until = 0;      ///< z the runner must pass before the need is met
     };
     /// What lies ahead of a runner at `at` that foam must solve, if anything, found by casting at the level.
