@@ -82,7 +82,8 @@ Window::Window(WindowOptions options) : m_impl(std::make_unique<Impl>()), m_opti
 Window::~Window() {
     SDL_GL_DeleteContext(m_impl->context);
     SDL_DestroyWindow(m_impl->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The window goes last of what SDL runs; quitting SDL whole also closes its session-bus connection.
+    SDL_Quit();
 }
 
 void Window::Layout() {
