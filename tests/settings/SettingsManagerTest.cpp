@@ -1,4 +1,4 @@
-#include "settings/manager/GameSettingsEvents.h"
+#include "settings/GameSettingsEvents.h"
 #include "support/BackendRig.h"
 
 #include <gtest/gtest.h>

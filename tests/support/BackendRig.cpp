@@ -9,7 +9,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/storage/KeyStore.h"
 #include "platform/storage/Preferences.h"
-#include "settings/manager/GameSettingsEvents.h"
+#include "settings/GameSettingsEvents.h"
 
 #include <atomic>
 #include <random>

@@ -3,7 +3,7 @@
 #include "backend/server/Server.h"
 #include "backend/server/ServerEvents.h"
 #include "core/utils/TimeUtils.h"
-#include "settings/manager/GameSettingsEvents.h"
+#include "settings/GameSettingsEvents.h"
 
 namespace settings {
 
