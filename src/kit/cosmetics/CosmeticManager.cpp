@@ -4,7 +4,7 @@
 #include "kit/save/BucketGameplaySubmodule.h"
 #include "kit/utils/KitSettings.h"
 #include "platform/scene/Log.h"
-#include "settings/manager/GameSettingsEvents.h"
+#include "settings/GameSettingsEvents.h"
 #include "settings/records/GameplaySettingsRecords.h"
 
 #include <algorithm>
