@@ -268,8 +268,9 @@ int DevServer::Start(int port) {
         port == 0 ? m.http->bind_to_any_port("127.0.0.1") : (m.http->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0) return -1;
     m.thread = std::thread([&m] { m.http->listen_after_bind(); });
-    // A stop that comes before the loop runs would be missed, and the loop would then wait for ever.
-    while (!m.http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A stop that came before the listening loop began would be missed and the loop would never end.
+    for (int waited = 0; !m.http->is_running() && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return bound;
 }
 
