@@ -256,7 +256,7 @@ void Engine::QueueDestroy(Object& o) {
         x->m_destroying = true;
         stack.insert(stack.end(), x->m_children.begin(), x->m_children.end());
     }
-    m_objectsToDestroy.push_back(&o);
+    m_objectsToDestroy.push_back(o.Id());
 }
 
 void Engine::QueueDestroy(Component& c) {
@@ -490,10 +490,8 @@ void Engine::Collect() {
                 }
             if (alive) DestroyComponent(*c);
         }
-        auto objects = std::move(m_objectsToDestroy);
+        std::vector<HandleId> ids = std::move(m_objectsToDestroy);
         m_objectsToDestroy.clear();
-        std::vector<HandleId> ids;
-        for (Object* o : objects) ids.push_back(o->Id());
         for (HandleId id : ids)
             if (auto* o = dynamic_cast<Object*>(Handled::Find(id))) DestroyNow(*o);
     }

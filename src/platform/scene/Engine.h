@@ -126,8 +126,8 @@ private:
     EngineOptions m_options;
     RoutineScheduler m_routines;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
-    std::vector<Component*> m_components;  // creation order; null holes removed at destruction
-    std::vector<Object*> m_objectsToDestroy;
+    std::vector<Component*> m_components;      // creation order; null holes removed at destruction
+    std::vector<HandleId> m_objectsToDestroy;  // ids: an object may go before the end of the frame
     std::vector<Component*> m_componentsToDestroy;
     std::unique_ptr<SceneState> m_scenes;
     bool m_focused = true;
