@@ -21,24 +21,25 @@ namespace {
 using eng::Object;
 using namespace look;
 
-// The consent card: the texts with their links, a tick box before the agree button, "no thanks" below,
-// and the revoke note that replaces them once the player has agreed.
+// The consent card, top to bottom: the texts, the privacy link, a tick box that unlocks the agree button,
+// "no thanks" and its footer. Once the player has agreed, the revoke note takes the place of the buttons.
 void BuildGDPR(Object& root) {
-    Object& card = PopUpCard(root, "PRIVACY", {480, 760});
+    Object& card = PopUpCard(root, "PRIVACY", {480, 860});
     auto& popup = root.Add<analytics::PopUpGDPR>();
-
-    Object& texts = Box(card, "Texts", {0.5f, 1}, {420, 360}, {0, -150});
-    popup.m_textGroup = &texts;
     popup.m_title = card.Find("Header")->Find("Title")->Get<eng::Text>();
-    popup.m_body = Label(texts, "Body", "", {0.5f, 1}, {420, 220}, {0, -110}, 28, true).Get<eng::Text>();
-    Object& link = Label(texts, "Link", "", {0.5f, 0}, {420, 56}, {0, 60}, 28, true);
+
+    Object& texts = Box(card, "Texts", {0.5f, 1}, {420, 290}, {0, -150});
+    popup.m_textGroup = &texts;
+    popup.m_body = Label(texts, "Body", "", {0.5f, 1}, {420, 290}, {0, 0}, 25, true).Get<eng::Text>();
+    Object& link = Label(card, "Link", "", {0.5f, 0}, {420, 44}, {0, 372}, 24, true);
     link.Get<eng::Text>()->m_color = eng::Color::Hex(kSkyDeep);
+    link.Get<eng::Text>()->m_outlineWidth = 0;
     link.Get<eng::Text>()->m_raycastTarget = true;
     popup.m_link = link.Get<eng::Text>();
 
-    Object& accept = Box(card, "Accept", {0.5f, 0}, {440, 250}, {0, 150});
+    Object& accept = Box(card, "Accept", {0.5f, 0}, {440, 200}, {0, 150});
     popup.m_acceptGroup = &accept;
-    Object& tickBox = Card(accept, "TickBox", {0, 1}, {64, 64}, {40, -36}, 0xffffff, 14);
+    Object& tickBox = Card(accept, "TickBox", {0, 1}, {60, 60}, {10, 0}, 0xffffff, 14);
     tickBox.Add<eng::Button>().m_onClick.Add(&popup, &analytics::PopUpGDPR::OnTickPressed);
     Object& tick = Box(tickBox, "Tick", {0.5f, 0.5f}, {56, 56}, {0, 0});
     auto& mark = tick.Add<eng::Icon>("check");
@@ -46,18 +47,19 @@ void BuildGDPR(Object& root) {
     mark.m_color = eng::Color::Hex(kGo);
     tick.SetActive(false);
     popup.m_tick = &tick;
-    Label(accept, "Confirm", "I am over 16 and agree", {0, 1}, {340, 64}, {250, -36}, 26, true);
-    Object& agree = Button(accept, "Agree", "AGREE", {0.5f, 0}, {300, 100}, {0, 90}, kGo);
+    Object& confirm = Label(accept, "Confirm", "I am over 16 and agree", {0, 1}, {350, 60}, {86, 0}, 24, true);
+    confirm.Get<eng::Text>()->m_alignment = eng::TextAlign::MiddleLeft;
+    Object& agree = Button(accept, "Agree", "AGREE", {0.5f, 0}, {300, 96}, {0, 10}, kGo);
     popup.m_okButton = agree.Get<eng::Button>();
     popup.m_okText = agree.Find("Label")->Get<eng::Text>();
     agree.Get<eng::Button>()->m_onClick.Add("agree", [&popup] { popup.OnAgreePressed(true); }, &popup);
 
-    Object& noThanks = Button(card, "Dismiss", "NO THANKS", {0.5f, 0}, {240, 70}, {0, 60}, kStop);
+    Object& noThanks = Button(card, "Dismiss", "NO THANKS", {0.5f, 0}, {240, 70}, {0, 70}, kStop);
     noThanks.Get<eng::Button>()->m_onClick.Add("refuse", [&popup] { popup.OnAgreePressed(false); }, &popup);
     popup.m_noThanks = &noThanks;
-    popup.m_footer = Label(card, "Footer", "", {0.5f, 0}, {420, 40}, {0, 20}, 20, true).Get<eng::Text>();
+    popup.m_footer = Label(card, "Footer", "", {0.5f, 0}, {420, 36}, {0, 22}, 20, true).Get<eng::Text>();
 
-    Object& revoke = Box(card, "Revoke", {0.5f, 0}, {440, 150}, {0, 40});
+    Object& revoke = Box(card, "Revoke", {0.5f, 0}, {440, 150}, {0, 120});
     Button(revoke, "Close", "OK", {0.5f, 0.5f}, {220, 96}, {0, 0}, kGo)
         .Get<eng::Button>()
         ->m_onClick.Add(&popup, &core::PopUpBase::OnClosedPopUpPressed);

@@ -30,6 +30,11 @@ bool PopUpBase::PlaceUnderCanvas(eng::Object& instance) {
     if (!canvas) return false;
     instance.SetParent(&canvas->Owner(), false);
     instance.SetSiblingIndex(canvas->Owner().ChildCount() - 1);
+    // Screens and HUD made after a pop-up join the same canvas; sorting above them keeps the pop-up on top,
+    // and a later pop-up above an earlier one.
+    auto& layer = instance.GetOrAdd<eng::Canvas>();
+    layer.m_overrideSorting = true;
+    layer.m_sortingOrder = canvas->m_sortingOrder + POPUP_SORTING_OFFSET + NumPopupsActive();
     return true;
 }
 

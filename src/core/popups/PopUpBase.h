@@ -26,6 +26,8 @@ public:
     static constexpr const char* ANIM_OUTRO = "Outro";
     /// Longest wait for an "Outro" to end before the pop-up closes regardless (real seconds).
     static constexpr float MAX_OUTRO_SECONDS = 5;
+    /// Pop-ups sort this far above the canvas they open on.
+    static constexpr int POPUP_SORTING_OFFSET = 50;
 
     /// Builds the template at `path` under the core canvas and sets it up. Null, creating nothing, when the
     /// template is unknown; null, leaving the instance unparented, without a canvas; null when the instance
