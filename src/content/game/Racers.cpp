@@ -53,6 +53,8 @@ Weapon& BuildGun(Object& racer, Character& body, bool player) {
     Object& muzzle = Parts::Child(pivot, "Muzzle", {0, 0.05f, 0.42f});
     auto& trajectory = muzzle.Add<Trajectory>();
     trajectory.m_trajectoryLayerMask = L::Solid();
+    // The smoothing runs in game time: short, so that in slow motion the foam still follows the finger.
+    trajectory.m_reticuleSmoothingTime = 0.03f;
     if (player) {
         auto& line = muzzle.Add<eng::LineRenderer>();
         line.m_startWidth = 0.09f;
