@@ -93,8 +93,10 @@ std::optional<Vec2> Pilot::Finger() {
     }
     const Vec2 screen = eng::Input::ScreenSize();
     if (!m_down) {
+        // A new hold goes down where the last one left off: the game measures the drag from there, so a
+        // finger put down elsewhere would swing the gun.
         m_down = true;
-        m_finger = {screen.x * 0.5f, screen.y * 0.45f};
+        if (m_finger == Vec2(0)) m_finger = {screen.x * 0.5f, screen.y * 0.45f};
         return m_finger;
     }
     // Steer the arc: its end lands short of the target (raise the muzzle by dragging up) or beyond it.
@@ -106,7 +108,8 @@ std::optional<Vec2> Pilot::Finger() {
     const float tolerance = 0.25f + 0.6f * (1 - m_skill);
     if (std::abs(error) > tolerance) {
         const float step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);
-        m_finger.y = std::clamp(m_finger.y + step, screen.y * 0.1f, screen.y * 0.9f);
+        // Kept to the middle of the screen, away from the buttons along its top.
+        m_finger.y = std::clamp(m_finger.y + step, screen.y * 0.2f, screen.y * 0.7f);
     }
     return m_finger;
 }
