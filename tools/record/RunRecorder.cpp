@@ -10,6 +10,8 @@
 #include "game/runner/CharacterPlayer.h"
 #include "kit/ghosts/GhostManager.h"
 
+#include <cmath>
+
 namespace tools {
 
 namespace {
@@ -37,6 +39,7 @@ void RunRecorder::GameplayEvents_CountdownFinishedEvent() {
     kit::GhostManager* ghosts = IfExists<kit::GhostManager>();
     if (!levels || !runner || !ghosts || levels->GetCurrentLevelClientId() != m_levelId || m_done) return;
     ghosts->StartRecording(runner->Owner().Position(), runner->Owner().Rotation());
+    m_lastPitch = 1e9f;
     m_recording = true;
 }
 
@@ -44,9 +47,13 @@ void RunRecorder::OnStep() {
     CharacterPlayer* runner = Runner();
     kit::GhostManager* ghosts = IfExists<kit::GhostManager>();
     if (!m_recording || !runner || !ghosts) return;
+    // The pitch goes with the frames where it moved: the rival holds the last one it was given.
     if (Character* body = runner->GetCharacter())
         if (Weapon* gun = body->GetWeapon())
-            ghosts->AddMetadata(int(GhostMetadataKey::ROTATION), gun->GetCurrentTrajectoryValue());
+            if (std::abs(gun->GetCurrentTrajectoryValue() - m_lastPitch) > 0.5f) {
+                m_lastPitch = gun->GetCurrentTrajectoryValue();
+                ghosts->AddMetadata(int(GhostMetadataKey::ROTATION), m_lastPitch);
+            }
     ghosts->Record(runner->Owner().Position(), runner->Owner().Rotation());
 }
 

@@ -25,6 +25,7 @@ private:
     void Weapon_GlobulePlaced(eng::Vec3 position);
 
     bool m_recording = false;
+    float m_lastPitch = 1e9f;
     bool m_done = false;
 };
 

@@ -42,13 +42,19 @@ int main(int argc, char** argv) {
         rig->Wait(0.5);
         if (int(played * 2) % 20 == 0) {
             eng::Table state = rig->State();
-            std::fprintf(stderr, "%.0f s: %s %s\n", played, state["levelId"].GetString().c_str(),
-                         state["runner"]["state"].GetString().c_str());
+            const eng::Value& p = state["runner"]["position"];
+            std::fprintf(stderr, "%.0f s: %s %s at z %.1f y %.1f scale %.2f\n", played,
+                         state["levelId"].GetString().c_str(), state["runner"]["state"].GetString().c_str(),
+                         p[2].GetFloat(), p[1].GetFloat(), state["timeScale"].GetFloat());
         }
-        rig->Tap("Collect");
-        rig->Tap("StartRace");
+        // Only controls that show now: a tap elsewhere would land on the race's own buttons.
+        eng::Table state = rig->State();
+        if (const eng::List* controls = state["controls"].AsList())
+            for (const eng::Value& c : *controls)
+                if (c.GetString() == "Collect" || c.GetString() == "StartRace") rig->Tap(c.GetString());
     }
     const bool done = recorder.Done();
+    for (const std::string& e : rig->Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
     rig.reset();
     std::filesystem::remove_all(home);
     if (!done) {
