@@ -69,6 +69,7 @@ void PopUpBase::Close(bool playAudio) {
 }
 
 void PopUpBase::CreateSchema(const std::string& popupType) {
+    if (m_analyticSchemaKey >= 0) return;  // one event per pop-up
     if (Zudorova::AnalyticsAccess* analytics = Zudorova::Analytics()) {
         m_analyticSchemaKey = analytics->AddEventWithKey(std::make_unique<analytics::PlayerPopupSchema>(popupType));
     }
@@ -99,7 +100,11 @@ void PopUpBase::Finish() {
     eng::Object::Destroy(Owner());
 }
 
-void PopUpBase::OnClosedPopUpPressed() { Close(true); }
+void PopUpBase::OnClosedPopUpPressed() {
+    if (analytics::PlayerPopupSchema* schema = GetSchema(); schema && !schema->HasSetCloseType())
+        schema->SetCloseType("Close");
+    Close(true);
+}
 
 void PopUpBase::OnDestroy() {
     BaseBehaviour::OnDestroy();
