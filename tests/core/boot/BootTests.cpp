@@ -13,12 +13,14 @@
 #include "desktop/services/DesktopServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Permissions.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "settings/GameSettingsEvents.h"
 #include "settings/document/GameSettingsRecord.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace core;
 
@@ -43,6 +45,7 @@ class BootTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        eng::Folders::Set({m_temp / "data", m_temp / "cache", m_temp / "config"});
         desktop::InstallServices();
         CoreEvents::OnSplashScreenCompleted.Add(this, [this](bool fromSplash) { m_completed.push_back(fromSplash); });
         VxLoadEvents::LoadScreenClosedEvent.Add(this, [this] { ++m_loadClosed; });
@@ -56,6 +59,7 @@ protected:
     bool InMainScene() const { return eng::Engine::Get().FindObject("MainMarker") != nullptr; }
     VxLoadManager& LoadManager() { return *Zudorova::GameCore()->LoadManager(); }
 
+    test::TempFolder m_temp;
     std::vector<bool> m_completed;
     int m_loadClosed = 0;
 };

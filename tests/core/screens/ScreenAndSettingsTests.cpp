@@ -6,9 +6,11 @@
 #include "core/screens/ScreenManager.h"
 #include "desktop/services/DesktopServices.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/Folders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 using namespace core;
 
@@ -65,6 +67,7 @@ class SettingsPopUpTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        eng::Folders::Set({m_temp / "data", m_temp / "cache", m_temp / "config"});
         desktop::InstallServices();
         eng::Scenes::Register("MainScene", [](eng::Scene&) {});
         content::RegisterCoreContent();
@@ -77,6 +80,7 @@ protected:
         ASSERT_EQ(popups.size(), 1u);
         m_popup = popups[0];
     }
+    test::TempFolder m_temp;
     PopUpSettings* m_popup = nullptr;
 };
 
