@@ -1,6 +1,5 @@
 #include "app/GameContent.h"
 
-#include "app/TrialScene.h"
 #include "content/analytics/ServiceTemplates.h"
 #include "content/core/BootScene.h"
 #include "content/game/GameContent.h"
@@ -10,7 +9,6 @@
 namespace app {
 
 void RegisterGameContent() {
-    RegisterTrialScene();
     content::RegisterCoreContent([](eng::Object& boot, core::Bootstrap& bootstrap) {
         content::AddServicePlugins(boot, bootstrap);
         content::AddGamePlugins(boot, bootstrap);
