@@ -4,20 +4,35 @@
 
 namespace core {
 
+void CoreUI::Initialise(IDelegate* delegate) {
+    m_delegate = delegate;
+    m_delegateHandle.reset();
+    if (auto* handled = dynamic_cast<eng::Handled*>(delegate)) m_delegateHandle = handled->Id();
+}
+
+CoreUI::IDelegate* CoreUI::Delegate() const {
+    if (m_delegateHandle && !eng::Handled::Find(*m_delegateHandle)) return nullptr;
+    return m_delegate;
+}
+
 void CoreUI::ShowInfoPopUp(std::function<void()> closed, const std::optional<std::string>& bodyText) {
-    if (!m_delegate) return;
-    if (PopUpInfo* popup = PopUpBase::ShowPopup<PopUpInfo>(m_delegate->GetInfoPopUp(), std::move(closed)))
+    IDelegate* delegate = Delegate();
+    if (!delegate) return;
+    if (PopUpInfo* popup = PopUpBase::ShowPopup<PopUpInfo>(delegate->GetInfoPopUp(), std::move(closed)))
         popup->Init(bodyText);
 }
 
-eng::Canvas* CoreUI::GetCanvas() const { return m_delegate ? m_delegate->GetCanvas() : nullptr; }
+eng::Canvas* CoreUI::GetCanvas() const {
+    IDelegate* delegate = Delegate();
+    return delegate ? delegate->GetCanvas() : nullptr;
+}
 
 void CoreUI::SetCanvas(eng::Canvas* canvas) {
-    if (m_delegate) m_delegate->SetCanvas(canvas);
+    if (IDelegate* delegate = Delegate()) delegate->SetCanvas(canvas);
 }
 
 void CoreUI::SetCanvasDontDestroy() {
-    if (m_delegate) m_delegate->SetCanvasToDontDestroy();
+    if (IDelegate* delegate = Delegate()) delegate->SetCanvasToDontDestroy();
 }
 
 }  // namespace core

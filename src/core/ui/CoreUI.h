@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Handle.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,16 +31,18 @@ public:
         virtual std::string GetVantrelIDFAPopUp() = 0;
     };
 
-    void Initialise(IDelegate* delegate) { m_delegate = delegate; }
+    /// The plug-in may be a component; once it is destroyed the core UI has none.
+    void Initialise(IDelegate* delegate);
     /// Shows the information pop-up; a body text that is absent or empty keeps the template's.
     void ShowInfoPopUp(std::function<void()> closed = {}, const std::optional<std::string>& bodyText = {});
     eng::Canvas* GetCanvas() const;
     void SetCanvas(eng::Canvas* canvas);
     void SetCanvasDontDestroy();
-    IDelegate* Delegate() const { return m_delegate; }
+    IDelegate* Delegate() const;
 
 private:
     IDelegate* m_delegate = nullptr;
+    std::optional<eng::HandleId> m_delegateHandle;  // set when the plug-in is a handled object
 };
 
 }  // namespace core
