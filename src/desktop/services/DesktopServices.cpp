@@ -1,5 +1,6 @@
 #include "desktop/services/DesktopServices.h"
 
+#include "desktop/services/AdvertStandIn.h"
 #include "desktop/services/ServiceLog.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/scene/Engine.h"
@@ -199,6 +200,7 @@ void InstallServices() {
     eng::Attribution::SetBackend(std::make_unique<Attribution>());
     eng::MobileAnalytics::SetBackend(std::make_unique<MobileAnalytics>());
     eng::Engine::Get().AddSystem<MessagePump>();
+    InstallAdvertStandIn();
 }
 
 }  // namespace desktop
