@@ -2,6 +2,9 @@
 
 #include "core/boot/CoreConnections.h"
 
+#include "ads/manager/AdsInterface.h"
+#include "ads/manager/AdsManager.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "analytics/AnalyticsStartup.h"
 #include "analytics/attribution/AttributionManager.h"
 #include "analytics/consent/GDPRManager.h"
@@ -27,6 +30,7 @@
 #include "core/device/NetworkSettings.h"
 #include "core/device/VxIDFAManager.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
@@ -48,6 +52,8 @@
 #include "core/ui/CoreUIInterface.h"
 #include "core/web/WebImage.h"
 #include "core/web/WebResourcesManager.h"
+#include "kit/ads/InterstitialManager.h"
+#include "kit/services/KitServices.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Permissions.h"
@@ -294,7 +300,34 @@ void Bootstrap::InitSplash() {
 }
 
 // The advertising step: the ad manager's object, the cross-promotion ad engine, the ads access.
-void Bootstrap::InitAds() {}
+void Bootstrap::InitAds() {
+    ads::AdsInterface* plugin = Get<ads::AdsInterface>();
+    if (!plugin) plugin = &Owner().Add<ads::AdsInterface>();
+    auto& manager = CreatePersistentObject("AdsManager", true).Add<ads::AdsManager>();
+    m_adsManager = &manager;
+    // The cross-promotion ad engine joins here once its part is built; until then no own advert shows.
+    manager.Initialise(plugin, plugin, plugin, nullptr);
+    InitialiseAdsZudorova(manager);
+    // The kit asks for its adverts through the ads access.
+    kit::KitServices::SetRewardAdvert(
+        [](const std::string& location, std::function<void(kit::KitServices::VideoResult)> done) {
+            if (auto* access = Zudorova::Ads())
+                access->ShowRewardAd(
+                    location, [done](ads::VideoResult result) { done(kit::KitServices::VideoResult(int(result))); });
+        });
+    kit::InterstitialManager::SetInterstitial([](const std::string& location, std::function<void()> finished) {
+        if (auto* access = Zudorova::Ads()) access->ShowInterstitialAd(location, std::move(finished));
+    });
+    // The crash reports note when mediated adverts start and end.
+    using Provider = ads::AdsProviderBase;
+    Provider::OnInterstitialAdStartedEvent.Add(
+        this, [](const ads::CoreAdImpressionData&) { FirebaseManager::OnInterstitialAdStarted(); });
+    Provider::OnInterstitialAdFinishedEvent.Add(
+        this, [](const std::string& unit) { FirebaseManager::OnInterstitialAdFinished(unit); });
+    Provider::OnRewardedVideoAdStartedEvent.Add(
+        this, [](const ads::CoreAdImpressionData&) { FirebaseManager::OnRewardedVideoAdStarted(); });
+    Provider::OnRewardedVideoAdRewardedEvent.Add(this, [] { FirebaseManager::OnRewardedVideoAdRewarded(); });
+}
 
 // The location-based cross-promotion step: manager, display, access.
 void Bootstrap::InitCrossPromotion() {}
@@ -323,8 +356,10 @@ void Bootstrap::InitHaptics() {
     Zudorova::Register(std::make_unique<Zudorova::HapticsAccess>(haptics));
 }
 
-// The ad manager hears that the core has started (the advertising part adds the call).
-void Bootstrap::SetCrossLinks() {}
+// The ad manager hears that the core has started.
+void Bootstrap::SetCrossLinks() {
+    if (m_adsManager) m_adsManager->CoreInitialisationCompleted();
+}
 
 void Bootstrap::InitSceneExecutionOrder() {
     for (auto& object : m_sceneExecutionOrder)
@@ -358,7 +393,7 @@ void Bootstrap::ApplicationPause(bool pause) {
     if (m_attributionManager) m_attributionManager->DoOnApplicationPause(pause);
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationPause(pause);
-    // Advertising.
+    if (m_adsManager) m_adsManager->DoOnApplicationPause(pause);
     if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
     if (m_gdprManager) m_gdprManager->DoOnApplicationPause(pause);
     if (m_server) m_server->DoOnApplicationPause(pause);

@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace ads {
+class AdsManager;
+}
+
 namespace analytics {
 class AnalyticsManager;
 class AttributionManager;
@@ -101,6 +105,7 @@ public:
     std::unique_ptr<settings::GameSettingsInterface> m_gameSettingsInterface;
     std::unique_ptr<settings::GameSettingsManager> m_gameSettingsManager;
     eng::Ref<SplashScreenInterface> m_splashInterface;
+    eng::Ref<ads::AdsManager> m_adsManager;
 
     Bootstrap();
     ~Bootstrap() override;

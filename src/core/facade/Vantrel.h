@@ -70,6 +70,14 @@ public:
     static void TriggerHapticsBurst(int32_t count, float secondsBetween, analytics::HapticType type, bool useRealTime);
     /// The rating prompt, when it is due.
     static void ShowRateUs();
+    // Adverts.
+    /// A rewarded advert: `success` once it was watched to the end, `fail` for any other outcome, each at most
+    /// once. Without network only the information pop-up shows and neither is called.
+    static void ShowRewardAd(const std::string& location, std::function<void()> success,
+                             std::function<void()> fail = {});
+    /// An interstitial through the kit's one-at-a-time manager; `finished` once the flow is over.
+    static void ShowInterstitialAd(const std::string& location, std::function<void()> finished);
+    static void EnableBannerAds(bool enabled);
     /// Counts one more offer of a rewarded advert on the pending offer event.
     static void IncreaseRewardAdOfferedCount();
 };
