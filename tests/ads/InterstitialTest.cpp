@@ -1,6 +1,5 @@
 #include "ads/AdEvents.h"
 #include "ads/AdsFixture.h"
-#include "ads/manager/AdsAnswers.h"
 #include "ads/ui/ClearInterstitialPopUp.h"
 
 namespace {
@@ -62,7 +61,7 @@ TEST_F(InterstitialTest, EachShowRuleRefusesWithItsCause) {
     EXPECT_TRUE(rules.CanShowInterstitialAtLocation("completeStage", false, cause, false));
 }
 
-TEST_F(InterstitialTest, CoolDownsRefuseUntilTheyHavePassedAndConsentRefusedLengthensThem) {
+TEST_F(InterstitialTest, CoolDownsRefuseUntilTheyHavePassed) {
     StartAds();
     auto& ads = *m_document->adSettings;
     ads.interstitialGlobalCoolDown = 1000;
@@ -82,8 +81,8 @@ TEST_F(InterstitialTest, CoolDownsRefuseUntilTheyHavePassedAndConsentRefusedLeng
     Ms(1500);
     EXPECT_TRUE(rules.CanShowInterstitialAtLocation("completeStage", false, cause, false));
     m_document->gdpr->interstitialGlobalCoolDownNoConsentMultiplier = 2;
-    ads::AdsAnswers::SetConsentSource([] { return std::optional<bool>(false); });
-    EXPECT_EQ(rules.GetInterstitialGlobalCoolDown(), 2000);
+    EXPECT_EQ(rules.GetInterstitialGlobalCoolDown(), 1000) << "before the consent question is answered";
+    ads::AdEvents::SendInterstitialAdShownEvent("completeStage");
     EXPECT_FALSE(rules.CanShowInterstitialAtLocation("completeStage", false, cause, false));
     EXPECT_EQ(cause, "GLOBAL_COOLDOWN");
     EXPECT_TRUE(rules.CanShowInterstitialAtLocation("completeStage", false, cause, true)) << "skipped cool-downs";

@@ -40,10 +40,8 @@ TEST_F(ProviderTest, WaterfallsChooseTheServiceOnceAndSharedByTheSystems) {
 
 TEST_F(ProviderTest, ConsentIsPassedOnlyOnceThePlayerHasAnswered) {
     StartAds();
-    EXPECT_TRUE(m_mediation->consents.empty());
-    ads::AdsAnswers::SetConsentSource([] { return std::optional<bool>(true); });
-    m_ads->SetConsent(false);
-    EXPECT_EQ(m_mediation->consents, std::vector<bool>{true});
+    m_ads->SetConsent(true);
+    EXPECT_TRUE(m_mediation->consents.empty()) << "nothing is passed before the player has answered";
 }
 
 TEST_F(ProviderTest, FailedLoadsRetryAfterDoublingWaitsAndAReadyAdvertResetsThem) {

@@ -3,6 +3,7 @@
 #include "ads/manager/AdsAnswers.h"
 #include "ads/providers/AdsProviderChecker.h"
 #include "ads/providers/AdsProviderIS.h"
+#include "analytics/consent/GDPREvents.h"
 #include "market/MarketEvents.h"
 #include "platform/app/DriverProbe.h"
 #include "platform/scene/Time.h"
@@ -24,6 +25,7 @@ void AdsManager::Initialise(AdSystemRewardVideos::IDelegate* rvDel, AdSystemInte
     m_bannersSystem.Initialise(FindProvider(m_bannersSystem), xPromoManager, bannerDel);
     if (!m_subscribed) {
         m_subscribed = true;
+        analytics::GDPREvents::GDPRCanTrackEvent.Add(this, &AdsManager::SetConsent);
         MarketEvents::ProductsFetched.Add(this, &AdsManager::HandleProductsStateUpdated);
         MarketEvents::InventoryFetched.Add(this, &AdsManager::HandleProductsStateUpdated);
         MarketEvents::ProductPurchased.Add(this, &AdsManager::HandleProductsStateUpdated);
@@ -117,6 +119,7 @@ void AdsManager::OnFrame() {
 
 void AdsManager::OnDestroy() {
     if (!m_subscribed) return;
+    // Consent stays heard, as for the life of the process; the component goes only at teardown.
     MarketEvents::ProductsFetched.Remove(this, &AdsManager::HandleProductsStateUpdated);
     MarketEvents::InventoryFetched.Remove(this, &AdsManager::HandleProductsStateUpdated);
     MarketEvents::ProductPurchased.Remove(this, &AdsManager::HandleProductsStateUpdated);

@@ -278,8 +278,7 @@ void AdvertStandIn::BuildBanner(AdMediation::BannerPosition position) {
     eng::Object& root = Overlay("TestBanner", kBannerCanvasOrder);
     m_banner = eng::Ref<eng::Object>(&root);
     const bool bottom = position == AdMediation::BannerPosition::Bottom;
-    eng::Object& strip =
-        Rect(root, "Banner", Vec2(0.5f, bottom ? 0.f : 1.f), Vec2(540, 84), Vec2(0, bottom ? 42 : -42));
+    eng::Object& strip = Rect(root, "Banner", Vec2(0.5f, bottom ? 0.f : 1.f), Vec2(540, 84), Vec2(0));
     strip.Add<eng::Image>().m_color = kInk;
     Card(strip, "Tag", Vec2(0.5f), Vec2(150, 40), Vec2(-150, 0), kSun, 20);
     Label(strip, "TagText", "TEST", Vec2(140, 34), Vec2(-150, 0), 26, kInk);
