@@ -1,6 +1,8 @@
 #include "game/hud/ProjectAnalyticsHandler.h"
 
 #include "analytics/events/GameSchemas.h"
+#include "analytics/manager/AnalyticsManager.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/Vantrel.h"
 #include "core/utils/TimeUtils.h"
 #include "game/foam/FoamManager.h"
@@ -20,7 +22,36 @@ bool ProjectAnalyticsHandler::s_hasUsedTurbo = false;
 int ProjectAnalyticsHandler::s_numTimesRestartedRound = 0;
 
 namespace {
-eng::Resettable<std::shared_ptr<RaceAnalyticsSink>> s_sink;
+
+// The race's events go to the analytics manager through the facade, unless a test installs its own sink.
+class FacadeSink : public RaceAnalyticsSink {
+public:
+    void AddOpenEvent(std::unique_ptr<analytics::OpenSchema> event) override {
+        if (core::Zudorova::AnalyticsAccess* access = core::Zudorova::Analytics()) access->AddEvent(std::move(event));
+    }
+    void AddInstantEvent(std::unique_ptr<analytics::ClosedSchema> event) override {
+        if (core::Zudorova::AnalyticsAccess* access = core::Zudorova::Analytics()) access->AddEvent(*event);
+    }
+    analytics::GameOverStatsSchema& GetOrJoinLevelEvent() override {
+        if (core::Zudorova::AnalyticsAccess* access = core::Zudorova::Analytics())
+            return access->GetOrJoinEvent<analytics::GameOverStatsSchema>();
+        m_detached = std::make_unique<analytics::GameOverStatsSchema>();  // nowhere to go: filled and dropped
+        return *m_detached;
+    }
+    bool HasLevelEvent() const override {
+        core::Zudorova::AnalyticsAccess* access = core::Zudorova::Analytics();
+        return access && access->Manager().GetOpenEvent<analytics::GameOverStatsSchema>();
+    }
+    void CloseLevelEvent() override {
+        if (core::Zudorova::AnalyticsAccess* access = core::Zudorova::Analytics())
+            access->CloseEvent<analytics::GameOverStatsSchema>();
+    }
+
+private:
+    std::unique_ptr<analytics::GameOverStatsSchema> m_detached;
+};
+
+eng::Resettable<std::shared_ptr<RaceAnalyticsSink>> s_sink{std::make_shared<FacadeSink>()};
 const int s_reset = eng::Statics::AtReset([] { ProjectAnalyticsHandler::ResetVars(); });
 }  // namespace
 
