@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include "content/ads/AdsTemplates.h"
 #include "content/analytics/ServiceTemplates.h"
 #include "content/core/BootScene.h"
 #include "content/game/GameContent.h"
@@ -11,9 +12,11 @@ namespace app {
 void RegisterGameContent() {
     content::RegisterCoreContent([](eng::Object& boot, core::Bootstrap& bootstrap) {
         content::AddServicePlugins(boot, bootstrap);
+        content::AddAdsPlugin(boot, bootstrap);
         content::AddGamePlugins(boot, bootstrap);
     });
     content::RegisterServiceTemplates();
+    content::RegisterAdsTemplates();
     content::RegisterKitTemplates();
     content::RegisterGame();
 }
