@@ -1,4 +1,4 @@
-// The analytics collector of the stand-in server.
+// The stand-in server's player services: the analytics collector and the consent answers.
 
 #include "DevServer.h"
 #include "platform/data/Json.h"
@@ -49,6 +49,14 @@ void AddAnalyticsEndpoints(DevServer& server) {
         server.SetDocument("settings", std::move(settings));
     }
 
+    // The player's consent answers: kept on the player, whose record the game reads back at its next start.
+    server.AddEndpoint("PUT", "gdpr", [](DevServer& server, const DevRequest& request) -> DevAnswer {
+        DevServer::Player* player = server.FindPlayer(request.playerId);
+        if (!player) return DevServer::Error(401, "Consent needs a player");
+        player->record.Set("consent_list", Member(request.args, "consent_list"));
+        server.RememberPlayers();
+        return DevServer::Success(eng::Table{});
+    });
     server.AddPlainEndpoint("POST", "analytics/collect", [](DevServer&, const DevRequest& request) -> DevAnswer {
         std::vector<eng::Table> events = SplitBatch(request.body);
         if (events.empty()) return DevServer::Error(400, "No events in the batch");

@@ -100,7 +100,8 @@ private:
 
 /// The endpoints of the backend client: players, the settings document and the level list.
 void AddBackendEndpoints(DevServer& server);
-/// The analytics collector: POST "analytics/collect" takes a run of JSON objects, one event each.
+/// The analytics collector (POST "analytics/collect" takes a run of JSON objects, one event each) and the
+/// consent answers (PUT "gdpr/...").
 void AddAnalyticsEndpoints(DevServer& server);
 
 }  // namespace tools
