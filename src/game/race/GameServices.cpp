@@ -27,15 +27,12 @@ void GameServices::ShowRewardAd(const std::string& location, std::function<void(
     kit::KitServices::ShowRewardAd(location, std::move(success), std::move(fail));
 }
 
-// Until an advertising part runs, an interstitial flow ends at once, as the interstitial manager ends one
-// that shows nothing.
-void GameServices::ShowInterstitial(const std::string&, std::function<void()> finished) {
-    if (finished) finished();
+void GameServices::ShowInterstitial(const std::string& location, std::function<void()> finished) {
+    Vantrel::ShowInterstitialAd(location, std::move(finished));
 }
 
-// The force-connection rule, the banner, the rating prompt and the special offers belong to parts that are
-// asked for them when they run; with none running there is nothing to show and a race may always start.
-bool GameServices::CheckCanPlay() { return true; }
-void GameServices::EnableBannerAds(bool) {}
-void GameServices::ShowRateUs() {}
+bool GameServices::CheckCanPlay() { return Vantrel::CheckCanPlay(); }
+void GameServices::EnableBannerAds(bool enabled) { Vantrel::EnableBannerAds(enabled); }
+void GameServices::ShowRateUs() { Vantrel::ShowRateUs(); }
+// Special offers belong to the market, which this build does not start; there is nothing to show.
 void GameServices::TryToShowSpecialOfferAtLocation(const std::string&) {}
