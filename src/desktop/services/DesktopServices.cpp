@@ -1,6 +1,7 @@
 #include "desktop/services/DesktopServices.h"
 
 #include "desktop/services/AdvertStandIn.h"
+#include "desktop/services/DesktopStore.h"
 #include "desktop/services/ServiceLog.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/scene/Engine.h"
@@ -201,6 +202,7 @@ void InstallServices() {
     eng::MobileAnalytics::SetBackend(std::make_unique<MobileAnalytics>());
     eng::Engine::Get().AddSystem<MessagePump>();
     InstallAdvertStandIn();
+    InstallStore();
 }
 
 }  // namespace desktop
