@@ -38,6 +38,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/MarketAccess.h"
 #include "core/facade/RatingAccess.h"
 #include "core/facade/ServerAccess.h"
 #include "core/input/VxInputController.h"
@@ -54,6 +55,8 @@
 #include "core/web/WebResourcesManager.h"
 #include "kit/ads/InterstitialManager.h"
 #include "kit/services/KitServices.h"
+#include "market/MarketManager.h"
+#include "market/ui/MarketInterface.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 #include "platform/services/Permissions.h"
@@ -333,7 +336,11 @@ void Bootstrap::InitAds() {
 void Bootstrap::InitCrossPromotion() {}
 
 // The market's step: its access is registered before the manager is initialised.
-void Bootstrap::InitMarket() {}
+void Bootstrap::InitMarket() {
+    m_marketManager = std::make_unique<market::MarketManager>();
+    InitialiseMarketZudorova(*m_marketManager);
+    m_marketManager->Initialise(Get<market::MarketInterface>());
+}
 
 // The rating prompt's step: the manager just takes its plug-in.
 void Bootstrap::InitRating() {

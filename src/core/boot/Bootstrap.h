@@ -25,6 +25,9 @@ class PlayerHandler;
 class Server;
 class ServerInterface;
 }  // namespace backend
+namespace market {
+class MarketManager;
+}  // namespace market
 namespace settings {
 class GameSettingsInterface;
 class GameSettingsManager;
@@ -96,6 +99,7 @@ public:
     std::unique_ptr<analytics::GDPRManager> m_gdprManager;
     std::unique_ptr<analytics::AttributionManager> m_attributionManager;
     std::unique_ptr<analytics::RatingsManager> m_ratingsManager;
+    std::unique_ptr<market::MarketManager> m_marketManager;
     eng::Ref<analytics::HapticsManager> m_hapticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     std::unique_ptr<VxLoadManager> m_loadManager;

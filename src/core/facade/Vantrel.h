@@ -80,4 +80,10 @@ public:
     static void EnableBannerAds(bool enabled);
     /// Counts one more offer of a rewarded advert on the pending offer event.
     static void IncreaseRewardAdOfferedCount();
+
+    // Market.
+    /// Whether the player owns a product that removes adverts; false before the market has started.
+    static bool HasPurchasedNoAds();
+    /// Shows the special offer due at this location, over other pop-ups too; false when none is shown.
+    static bool TryToShowSpecialOfferAtLocation(const std::string& location);
 };

@@ -1,8 +1,9 @@
-// The static facade's player services: haptics, the rating prompt and analytics.
+// The static facade's player services: haptics, the rating prompt, analytics and the market.
 
 #include "analytics/events/GameSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/HapticsAccess.h"
+#include "core/facade/MarketAccess.h"
 #include "core/facade/RatingAccess.h"
 #include "core/facade/Vantrel.h"
 
@@ -27,4 +28,14 @@ void Vantrel::IncreaseRewardAdOfferedCount() {
         auto& offered = analytics->GetOrJoinEvent<analytics::RewardAdOfferedSchema>();
         offered.SetOfferedCount(offered.OfferedCount() + 1);
     }
+}
+
+bool Vantrel::HasPurchasedNoAds() {
+    Zudorova::MarketAccess* market = Zudorova::Market();
+    return market && market->HasPurchasedNoAds();
+}
+
+bool Vantrel::TryToShowSpecialOfferAtLocation(const std::string& location) {
+    Zudorova::MarketAccess* market = Zudorova::Market();
+    return market && market->TryToShowSpecialOfferAtLocation(location, true);
 }
