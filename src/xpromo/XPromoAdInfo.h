@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace xpromo {
+
+class XPromoAd;
 
 /// The record of one showing of an own advert, handed to the display, the event hub, the counters and the
 /// ad systems.
@@ -18,6 +21,10 @@ struct XPromoAdInfo {
     float appliedBid = 0;               ///< the current campaign's highest bid at show time
     std::string adUnitType;             ///< "interstitial" or "reward" once the showing starts
     std::string appCreativeID, campaignID, creativeTargetGameID;
+    /// The advert shown; null only in records made without one.
+    std::shared_ptr<const XPromoAd> ad;
+    /// The creative id of the campaign current at show time, which the counters count the creative under.
+    std::string campaignCreativeID;
 };
 
 }  // namespace xpromo
