@@ -34,6 +34,7 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/CrossPromotionAccess.h"
 #include "core/facade/GDPRAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
@@ -64,6 +65,7 @@
 #include "platform/ui/Canvas.h"
 #include "settings/manager/GameSettingsInterface.h"
 #include "settings/manager/GameSettingsManager.h"
+#include "xpromo/engine/XPromoManager.h"
 
 namespace core {
 namespace {
@@ -308,8 +310,11 @@ void Bootstrap::InitAds() {
     if (!plugin) plugin = &Owner().Add<ads::AdsInterface>();
     auto& manager = CreatePersistentObject("AdsManager", true).Add<ads::AdsManager>();
     m_adsManager = &manager;
-    // The cross-promotion ad engine joins here once its part is built; until then no own advert shows.
-    manager.Initialise(plugin, plugin, plugin, nullptr);
+    // The cross-promotion ad engine comes with the backend client; it shows its own adverts through the
+    // cross-promotion display's drivers.
+    m_xPromoManager = std::make_unique<xpromo::XPromoManager>(*m_server, xpromo::XPromoDisplayDriverFactory());
+    InitialiseCrossPromotionZudorova().SetXPromoManager(m_xPromoManager.get());
+    manager.Initialise(plugin, plugin, plugin, m_xPromoManager.get());
     InitialiseAdsZudorova(manager);
     // The kit asks for its adverts through the ads access.
     kit::KitServices::SetRewardAdvert(
@@ -393,7 +398,7 @@ void Bootstrap::OnFocus(bool focused) { ApplicationPause(!focused); }
 void Bootstrap::ApplicationPause(bool pause) {
     FirebaseManager::OnApplicationPause(pause);
     if (m_localPushNotificationManager) m_localPushNotificationManager->Settings().DoOnApplicationPause(pause);
-    // The cross-promotion ad engine's focus step (with the pause flag).
+    if (m_xPromoManager) m_xPromoManager->DoOnApplicationFocus(pause);
     if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);

@@ -28,6 +28,9 @@ class ServerInterface;
 namespace market {
 class MarketManager;
 }  // namespace market
+namespace xpromo {
+class XPromoManager;
+}
 namespace settings {
 class GameSettingsInterface;
 class GameSettingsManager;
@@ -110,6 +113,7 @@ public:
     std::unique_ptr<settings::GameSettingsManager> m_gameSettingsManager;
     eng::Ref<SplashScreenInterface> m_splashInterface;
     eng::Ref<ads::AdsManager> m_adsManager;
+    std::unique_ptr<xpromo::XPromoManager> m_xPromoManager;
 
     Bootstrap();
     ~Bootstrap() override;
