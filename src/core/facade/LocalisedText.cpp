@@ -2,6 +2,9 @@
 
 #include "analytics/localisation/TextManager.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/utils/TextFormat.h"
+
+#include <vector>
 
 namespace core {
 
@@ -16,19 +19,9 @@ std::optional<std::string> LocalisedText::Find(const std::string& key) {
     return localisation->GetLocalisedString(key);
 }
 
-std::string LocalisedText::FormatText(std::string text, std::initializer_list<std::string> arguments) {
-    size_t index = 0;
-    for (const std::string& argument : arguments) {
-        std::string placeholder = "{" + std::to_string(index++) + "}";
-        for (size_t at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + argument.size()))
-            text.replace(at, placeholder.size(), argument);
-    }
-    return text;
-}
-
 std::string LocalisedText::Format(const std::string& key, std::initializer_list<std::string> arguments) {
-    return FormatText(Get(key), arguments);
+    std::vector<TextFormat::Arg> args(arguments.begin(), arguments.end());
+    return TextFormat::Format(Get(key), args);
 }
 
 }  // namespace core

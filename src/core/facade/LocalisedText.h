@@ -15,7 +15,6 @@ public:
     static std::optional<std::string> Find(const std::string& key);
     /// The text of the key with "{0}", "{1}" ... replaced by the arguments in order.
     static std::string Format(const std::string& key, std::initializer_list<std::string> arguments);
-    static std::string FormatText(std::string text, std::initializer_list<std::string> arguments);
 };
 
 }  // namespace core

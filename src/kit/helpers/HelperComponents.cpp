@@ -3,13 +3,13 @@
 #include "core/audio/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Vantrel.h"
+#include "core/utils/TextFormat.h"
 #include "core/utils/TimeUtils.h"
 #include "core/web/WebImage.h"
 #include "kit/services/KitServices.h"
 #include "kit/utils/CanvasPositioning.h"
 #include "kit/utils/KitSettings.h"
 #include "kit/utils/ListExtensions.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
@@ -75,7 +75,7 @@ void FrameCounterWidget::OnFrame() {
     m_fps.push_front(1000.0f / float(interval));
     if (m_fps.size() > 30) m_fps.pop_back();
     if (eng::Text* text = Owner().Get<eng::Text>())
-        text->SetText("FPS: " + TextFormat::FormatNumber(Average(), "#.##"));
+        text->SetText("FPS: " + core::TextFormat::FormatNumber(Average(), "#.##"));
 }
 
 double FrameCounterWidget::Average() const {

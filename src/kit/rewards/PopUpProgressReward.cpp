@@ -1,11 +1,11 @@
 #include "kit/rewards/PopUpProgressReward.h"
 
 #include "core/ui/UIAnimator.h"
+#include "core/utils/TextFormat.h"
 #include "kit/bank/KitAnalytics.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "kit/services/KitServices.h"
 #include "kit/utils/KitSettings.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Image.h"
@@ -50,7 +50,8 @@ void ProgressRewardItem::Config(int levelForOverride, PopUpProgressReward& popup
 
 void ProgressRewardItem::UpdateDisplay(float percent) {
     if (eng::Text* text = m_progressDisplayText.Get())
-        text->SetText(TextFormat::Format(m_percentageFormat, {TextFormat::Of(int64_t(eng::RoundHalfEven(percent)))}));
+        text->SetText(
+            core::TextFormat::Format(m_percentageFormat, {core::TextFormat::Of(int64_t(eng::RoundHalfEven(percent)))}));
     if (eng::Image* bar = m_fillImageBar.Get()) bar->SetFillAmount(percent / 100);
     if (eng::Image* display = m_fillImageDisplay.Get()) display->SetFillAmount(1 - percent / 100);
 }

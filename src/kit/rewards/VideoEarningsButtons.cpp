@@ -2,9 +2,9 @@
 
 #include "core/facade/Vantrel.h"
 #include "core/ui/UIAnimator.h"
+#include "core/utils/TextFormat.h"
 #include "kit/save/BucketGameplaySubmodule.h"
 #include "kit/services/KitServices.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "settings/records/GameplaySettingsRecords.h"
@@ -16,7 +16,7 @@ using Type = VideoEarningsButtons::ButtonTypePressed;
 
 namespace {
 std::string Label(const char* key, int64_t amount) {
-    return TextFormat::Format(KitServices::Localised(key), {TextFormat::Of(amount)});
+    return core::TextFormat::Format(KitServices::Localised(key), {core::TextFormat::Of(amount)});
 }
 std::string EarningsType(const VideoEarningsButtons::Settings& s) { return s ? s->earningsType : std::string(); }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "kit/score/Ranking.h"
 
+#include "core/utils/TextFormat.h"
 #include "kit/services/KitServices.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
@@ -65,7 +65,8 @@ void RankingCell::Init(const RankedPlayer& player, int position) {
         if (m_colorLocalPlayerDifferent) name->m_color = player.IsLocalPlayer() ? m_playerTextColor : m_otherTextColor;
     }
     if (eng::Text* points = m_pointsText.Get())
-        points->SetText(TextFormat::Format(KitServices::Localised(m_pointsFormat), {TextFormat::Of(player.Points())}));
+        points->SetText(
+            core::TextFormat::Format(KitServices::Localised(m_pointsFormat), {core::TextFormat::Of(player.Points())}));
     if (eng::Image* bg = m_background.Get(); bg && m_colorLocalPlayerDifferent)
         bg->m_color = player.IsLocalPlayer() ? m_playeBackgroundrColor : m_otherBackgroundColor;
     if (eng::Text* pos = m_positionText.Get()) pos->SetText(std::to_string(position + 1));

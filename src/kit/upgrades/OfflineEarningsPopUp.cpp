@@ -1,9 +1,9 @@
 #include "kit/upgrades/OfflineEarningsPopUp.h"
 
+#include "core/utils/TextFormat.h"
 #include "kit/bank/KitAnalytics.h"
 #include "kit/bank/SimpleBank.h"
 #include "kit/upgrades/UpgradeManager.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/math/Math.h"
 #include "platform/ui/Text.h"
 
@@ -25,7 +25,7 @@ bool OfflineEarningsPopUp::Show(int time, float earningsPerMinute, VideoEarnings
 void OfflineEarningsPopUp::Configure(int time, float earningsPerMinute, VideoEarningsButtons::Settings settings) {
     m_amount = Amount(time, earningsPerMinute);
     if (eng::Text* text = m_amountUI.Get())
-        text->SetText(m_symbol + TextFormat::FormatNumber(m_amount, m_earnedAmountFormat));
+        text->SetText(m_symbol + core::TextFormat::FormatNumber(m_amount, m_earnedAmountFormat));
     *s_isShowing = true;
     VideoEarningsButtons* buttons = m_earningsButtons.Get();
     if (!buttons || !settings) return;

@@ -4,12 +4,12 @@
 #include "core/facade/Vantrel.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/ui/UIAnimator.h"
+#include "core/utils/TextFormat.h"
 #include "game/race/GameplayEvents.h"
 #include "kit/bank/SimpleBank.h"
 #include "kit/save/BucketGameplaySubmodule.h"
 #include "kit/services/KitServices.h"
 #include "kit/upgrades/UpgradeManager.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -100,7 +100,8 @@ void UpgradeButton::UpdateUI() {
     std::string format = m_costValueFormat.empty() ? "#,##0" : m_costValueFormat;
     if (eng::Text* cost = m_cost.Get()) cost->SetText(m.GetCostFormatted(m_type, -1, format));
     if (eng::Text* value = m_value.Get()) value->SetText(m.GetValueFormatted(m_type));
-    if (eng::Text* text = m_level.Get()) text->SetText(TextFormat::Format(m_levelString, {TextFormat::Of(level + 1)}));
+    if (eng::Text* text = m_level.Get())
+        text->SetText(core::TextFormat::Format(m_levelString, {core::TextFormat::Of(level + 1)}));
 
     const bool affordable = Balance() >= m_upgradeCost;
     if (m_FTUEUpgradeArrow) {

@@ -1,11 +1,11 @@
 #include "kit/upgrades/UpgradeManager.h"
 
 #include "core/facade/Vantrel.h"
+#include "core/utils/TextFormat.h"
 #include "core/utils/TimeUtils.h"
 #include "kit/bank/KitAnalytics.h"
 #include "kit/save/BucketGameplaySubmodule.h"
 #include "kit/upgrades/OfflineEarningsPopUp.h"
-#include "kit/utils/TextFormat.h"
 
 #include <stdexcept>
 
@@ -80,16 +80,16 @@ float UpgradeManager::GetValue(const std::string& name, int level) const {
 }
 
 std::string UpgradeManager::Localise(const std::string& format, const std::string& argument) const {
-    return TextFormat::Format(format, {argument});
+    return core::TextFormat::Format(format, {argument});
 }
 
 std::string UpgradeManager::GetCostFormatted(const std::string& name, int level, std::string_view format) const {
-    return Localise(Data(name).m_costFormat, TextFormat::FormatNumber(GetCost(name, level), format));
+    return Localise(Data(name).m_costFormat, core::TextFormat::FormatNumber(GetCost(name, level), format));
 }
 
 std::string UpgradeManager::GetValueFormatted(const std::string& name, int level) const {
     float value = Data(name).GetValue(Level(name, level), false);
-    return Localise(Data(name).m_benefitFormat, TextFormat::FormatNumber(double(value), ""));
+    return Localise(Data(name).m_benefitFormat, core::TextFormat::FormatNumber(double(value), ""));
 }
 
 std::string UpgradeManager::GetName(const std::string& name) const { return Data(name).m_name; }

@@ -1,9 +1,9 @@
 #include "kit/widgets/CountingWidget.h"
 
+#include "core/utils/TextFormat.h"
 #include "kit/bank/ResourcesManager.h"
 #include "kit/bank/SimpleBank.h"
 #include "kit/services/KitServices.h"
-#include "kit/utils/TextFormat.h"
 #include "platform/scene/Time.h"
 
 #include <stdexcept>
@@ -62,7 +62,7 @@ void CoinWidget::Refresh() {
     eng::Text* text = m_currentMoney.Get();
     if (!text) return;
     if (m_localised)
-        text->SetText(TextFormat::FormatNumber(m_followValue, KitServices::Localised(MONEY_FORMAT)));
+        text->SetText(core::TextFormat::FormatNumber(m_followValue, KitServices::Localised(MONEY_FORMAT)));
     else
         text->SetText(m_currencyPrefix + std::to_string(m_followValue) + m_currencySuffix);
 }
@@ -90,7 +90,7 @@ void ResourcesWidget::ResourcesManager_ResourceValueChanged(const std::string& i
 
 void ResourcesWidget::Refresh() {
     if (eng::Text* text = m_currentValue.Get())
-        text->SetText(m_resourcePrefix + TextFormat::Format("{0:n0}", {TextFormat::Of(m_followValue)}) +
+        text->SetText(m_resourcePrefix + core::TextFormat::Format("{0:n0}", {core::TextFormat::Of(m_followValue)}) +
                       m_resourceSuffix);
 }
 

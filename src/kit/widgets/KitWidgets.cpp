@@ -1,9 +1,9 @@
 #include "kit/widgets/KitWidgets.h"
 
+#include "core/utils/TextFormat.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "kit/experience/Experience.h"
 #include "kit/services/KitServices.h"
-#include "kit/utils/TextFormat.h"
 
 #include <cmath>
 
@@ -76,8 +76,8 @@ void CosmeticButton::UpdateVisuals() {
     if (eng::Text* label = m_cosmeticLabel.Get(); label && m_activeCosmeticData)
         label->SetText(KitServices::Localised(m_activeCosmeticData->localKey));
     if (eng::Text* count = m_unlockNumDisplay.Get())
-        count->SetText(TextFormat::Format("{0}/{1}", {TextFormat::Of(cosmetics->NumberOfUnlocks()),
-                                                      TextFormat::Of(cosmetics->NumberOfCosmetics() + 1)}));
+        count->SetText(core::TextFormat::Format("{0}/{1}", {core::TextFormat::Of(cosmetics->NumberOfUnlocks()),
+                                                            core::TextFormat::Of(cosmetics->NumberOfCosmetics() + 1)}));
 }
 
 void CosmeticButton::OnCosmticButtonPressed() {

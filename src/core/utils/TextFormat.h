@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
-namespace kit {
+namespace core {
 
 /// The one formatter of texts and numbers whose patterns come from outside (remote settings, localised
 /// texts, authored fields): "{0}", "{1:n0}" and numeric patterns such as "#,##0" or "#.##". Patterns are read
@@ -20,6 +21,7 @@ public:
     /// pattern after the colon; "{{" and "}}" are braces. A placeholder past the arguments, or one that does
     /// not close, stays as written.
     static std::string Format(std::string_view pattern, std::initializer_list<Arg> args);
+    static std::string Format(std::string_view pattern, std::span<const Arg> args);
     /// A number by a standard pattern ("n0", "N2", "F1", "D", "G") or a custom one ("#,##0", "0.00", "#.##",
     /// with literal text around it). An empty pattern writes the plain number.
     static std::string FormatNumber(double value, std::string_view pattern);
@@ -35,4 +37,4 @@ public:
     static Arg Of(float v) { return double(v); }
 };
 
-}  // namespace kit
+}  // namespace core

@@ -1,11 +1,11 @@
-#include "kit/utils/TextFormat.h"
+#include "core/utils/TextFormat.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
-namespace kit {
+namespace core {
 
 namespace {
 
@@ -110,6 +110,10 @@ std::string TextFormat::FormatNumber(int64_t value, std::string_view pattern) {
 }
 
 std::string TextFormat::Format(std::string_view pattern, std::initializer_list<Arg> args) {
+    return Format(pattern, std::span<const Arg>(args.begin(), args.size()));
+}
+
+std::string TextFormat::Format(std::string_view pattern, std::span<const Arg> args) {
     std::string out;
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
@@ -140,7 +144,7 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<A
             i = close;
             continue;
         }
-        const Arg& arg = *(args.begin() + index);
+        const Arg& arg = args[index];
         if (const auto* s = std::get_if<std::string>(&arg))
             out += *s;
         else if (const auto* l = std::get_if<int64_t>(&arg))
@@ -152,4 +156,4 @@ std::string TextFormat::Format(std::string_view pattern, std::initializer_list<A
     return out;
 }
 
-}  // namespace kit
+}  // namespace core
