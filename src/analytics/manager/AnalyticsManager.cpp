@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char* kInstallSentKey = "sent_player_install_event";
 
-std::shared_ptr<settings::FirehoseSettings> Firehose() {
-    std::shared_ptr<settings::GameSettings> current = core::CurrentGameSettings();
-    return current ? current->firehoseSettings : nullptr;
-}
-
 // A provider that fails must not keep the event from the others.
 template <class F>
 void Guarded(F&& call) {
@@ -37,7 +32,7 @@ void Guarded(F&& call) {
 void AnalyticsManager::Initialize(const std::optional<std::string>& vantrelAppID) {
     VANTREL_APP_ID = vantrelAppID;
     TryGenerateNewSessionID(false);
-    std::shared_ptr<settings::FirehoseSettings> firehose = Firehose();
+    std::shared_ptr<settings::FirehoseSettings> firehose = CurrentFirehoseSettings();
     if (firehose && firehose->enabled) {
         RegisterProvider(std::make_unique<FirehoseProvider>());
         RegisterProvider(std::make_unique<DebugProvider>());
@@ -74,7 +69,7 @@ void AnalyticsManager::LogEvent(BaseSchema& event) {
 }
 
 bool AnalyticsManager::DebugMode() const {
-    std::shared_ptr<settings::FirehoseSettings> firehose = Firehose();
+    std::shared_ptr<settings::FirehoseSettings> firehose = CurrentFirehoseSettings();
     return firehose && firehose->debugMode;
 }
 

@@ -17,12 +17,12 @@ namespace {
 constexpr const char* kItemCountKey = "item_count";
 constexpr const char* kItemJsonKey = "item_json";
 
-std::shared_ptr<settings::FirehoseSettings> Firehose() {
+}  // namespace
+
+std::shared_ptr<settings::FirehoseSettings> CurrentFirehoseSettings() {
     std::shared_ptr<settings::GameSettings> current = core::CurrentGameSettings();
     return current ? current->firehoseSettings : nullptr;
 }
-
-}  // namespace
 
 void AnalyticProviderLocalStorage::Initialise() { m_numPages = Vantrel::GetInt(kItemCountKey, 0); }
 
@@ -47,7 +47,7 @@ std::string FirehoseProvider::QaApiEndPoint() { return "https://uat.test:743/ana
 void FirehoseProvider::LogEventInternal(BaseSchema& event) {
     m_eventCache.push_back(event.GetDataHastable());
     if (m_suspendHasBegun) return;
-    std::shared_ptr<settings::FirehoseSettings> firehose = Firehose();
+    std::shared_ptr<settings::FirehoseSettings> firehose = CurrentFirehoseSettings();
     if (!firehose || int64_t(m_eventCache.size()) >= int64_t(firehose->countToSend)) FlushCache();
 }
 
@@ -71,7 +71,7 @@ void FirehoseProvider::SendEventsToHTTP() {
         body += core::JsonSerializer::JsonEncode(eng::Value(std::move(event)), false).value_or("");
     }
 
-    std::shared_ptr<settings::FirehoseSettings> firehose = Firehose();
+    std::shared_ptr<settings::FirehoseSettings> firehose = CurrentFirehoseSettings();
     backend::Request request;
     request.method = "POST";
     request.urlOverride = firehose && !firehose->apiEndPoint.empty() ? firehose->apiEndPoint : QaApiEndPoint();

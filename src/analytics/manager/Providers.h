@@ -4,10 +4,18 @@
 #include "platform/data/Value.h"
 #include "platform/scene/Event.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace settings {
+struct FirehoseSettings;
+}
+
 namespace analytics {
+
+/// The upload settings of the current remote settings document, or null before there are any.
+std::shared_ptr<settings::FirehoseSettings> CurrentFirehoseSettings();
 
 /// Somewhere events go: an uploader, a debugging listener.
 class BaseProvider {
