@@ -1,5 +1,6 @@
 #include "desktop/window/EngineSystems.h"
 
+#include "desktop/media/VideoModule.h"
 #include "desktop/net/CurlTransport.h"
 #include "desktop/services/DesktopServices.h"
 #include "platform/audio/AudioSystem.h"
@@ -18,6 +19,7 @@ void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend, std::unique_p
     // draws as the render system's overlay.
     eng::UiSystem::Get();
     InstallServices();
+    VideoModule::Install();
 
     const eng::DeviceConfig& config = eng::DeviceConfig::Current();
     if (config.hosts) {
