@@ -20,6 +20,7 @@
 #include "kit/ghosts/GhostPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -137,6 +138,11 @@ Character& BuildBody(Object& racer, bool player) {
     eng::Templates::Instantiate(CharacterTemplate(kCharacters[player ? 0 : 1]), &holder);
     body.m_turboMaterial = Look::Glossy(0xffd23f);
     body.m_weapon = &BuildGun(racer, body, player);
+    // Grounds the racer on the Low pipeline, where there is no shadow map.
+    auto& shadow = racer.Add<eng::BlobShadow>();
+    shadow.m_radius = 0.55f;
+    shadow.m_reach = 4;
+    shadow.m_strength = 0.45f;
     return body;
 }
 
