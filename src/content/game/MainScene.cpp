@@ -1,6 +1,7 @@
 #include "content/game/Look.h"
 #include "content/game/Racers.h"
 #include "content/game/Screens.h"
+#include "content/game/look/Worlds.h"
 #include "core/ui/VantrelCanvas.h"
 #include "game/camera/CameraController.h"
 #include "game/hooks/LoadingScreenHolders.h"
@@ -63,7 +64,8 @@ void BuildMain(eng::Scene&) {
     game.m_unitHUDsParent = huds;
     managers.Add<LevelManager>();
     auto& worlds = managers.Add<WorldManager>();
-    worlds.m_worldDatas = {{"harbour", "Harbour", {}, ""}, {"canyon", "Canyon", {}, ""}};
+    worlds.m_worldDatas = GameWorlds();
+    AddWorldLook(managers);
     managers.Add<DynamicDifficultyHandler>();
     managers.Add<kit::SceneHandler>();
     auto& cosmetics = managers.Add<kit::CosmeticManager>();
