@@ -2,6 +2,7 @@
 
 #include "content/game/Look.h"
 #include "content/game/Parts.h"
+#include "content/game/look/Worlds.h"
 #include "game/level/Checkpoint.h"
 #include "game/level/EndLevelPlatforms.h"
 #include "game/level/Level.h"
@@ -316,6 +317,7 @@ void BuildScene(const LevelFile& level) {
     // and unloads whole.
     Object& sceneRoot = Object::Create("SceneRoot");
     sceneRoot.Add<kit::SceneRoot>();
+    DressLevel(sceneRoot);
     Object& levelObject = Parts::Child(sceneRoot, "Level");
     auto& lvl = levelObject.Add<Level>();
     lvl.m_distanceBetweenTracks = level.laneDistance;
