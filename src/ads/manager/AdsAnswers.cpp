@@ -1,6 +1,7 @@
 #include "ads/manager/AdsAnswers.h"
 
 #include "core/facade/GDPRAccess.h"
+#include "core/facade/MarketAccess.h"
 #include "platform/scene/Statics.h"
 
 namespace ads {
@@ -14,7 +15,13 @@ std::optional<bool> AdsAnswers::Consent() {
     if (!gdpr || !gdpr->HasAnsweredGDPR()) return std::nullopt;
     return gdpr->HasGivenConsent();
 }
-bool AdsAnswers::HasPurchasedNoAds() { return *s_noAds && (*s_noAds)(); }
+
+bool AdsAnswers::HasPurchasedNoAds() {
+    if (*s_noAds) return (*s_noAds)();
+    core::Zudorova::MarketAccess* market = core::Zudorova::Market();
+    return market && market->HasPurchasedNoAds();
+}
+
 void AdsAnswers::SetNoAdsSource(std::function<bool()> source) { s_noAds = std::move(source); }
 
 }  // namespace ads

@@ -5,6 +5,7 @@
 #include "ads/manager/XPromoAdEngine.h"
 #include "ads/providers/AdsProviderIS.h"
 #include "ads/ui/ClearInterstitialPopUp.h"
+#include "analytics/attribution/AttributionManager.h"
 #include "analytics/events/AdSchemas.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/GameCoreEvents.h"
@@ -252,7 +253,10 @@ void AdSystemInterstitials::AdShowFailEvent(const std::string&, bool isXPromoAd)
 void AdSystemInterstitials::AdFinishedEvent(bool isXPromoAd) {
     SendVelmAdEvent(AdInteraction::CLOSED, isXPromoAd, 0);
     if (isXPromoAd && IsXPromoSimulationMode()) return;
-    if (isXPromoAd) m_xPromoAdInProgress = false;
+    if (isXPromoAd)
+        m_xPromoAdInProgress = false;
+    else
+        analytics::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     if (auto* core = core::Zudorova::Core())
         core->SetInt("interstitials_watched", core->GetInt("interstitials_watched") + 1);
     OnAdFinished();

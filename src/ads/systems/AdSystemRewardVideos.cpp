@@ -5,6 +5,7 @@
 #include "ads/manager/XPromoAdEngine.h"
 #include "ads/providers/AdsProviderIS.h"
 #include "ads/systems/AdsCheckCanShow.h"
+#include "analytics/attribution/AttributionManager.h"
 #include "analytics/events/AdSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
@@ -181,6 +182,7 @@ void AdSystemRewardVideos::AdStartedEvent(bool isXPromoAd) {
 void AdSystemRewardVideos::AdRewardedEvent(bool isXPromoAd) {
     SendVelmAdEvent(AdInteraction::REWARDED, isXPromoAd, 0);
     if (isXPromoAd && IsXPromoSimulationMode()) return;
+    if (!isXPromoAd) analytics::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     try {
         AdEvents::SendRewardAdShownEvent(m_currentAdLocation);
         AdEvents::SendAdShownEvent(m_currentAdLocation);
