@@ -2,6 +2,7 @@
 
 #include "ads/AdEvents.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AdsAccess.h"
 #include "core/popups/PopUpBase.h"
 #include "platform/input/Input.h"
 
@@ -76,7 +77,10 @@ void VxInputController::CoreEventsPopupShown(PopUpBase* popup) {
 
 void VxInputController::CoreEventsPopupClosed(PopUpBase* popup) {
     std::erase(m_showingPopUps, popup);
-    m_interstitialShowing = false;  // any pop-up's closing ends the advert's hold, as the SDK always did
+    // Any pop-up's closing ends the advert's hold, as the SDK always did, except while an advert is still on
+    // screen: the reward blocker goes as its advert starts, and the finger must stay held until it ends.
+    const Zudorova::AdsAccess* ads = Zudorova::Ads();
+    if (!ads || !ads->IsAdShowing()) m_interstitialShowing = false;
 }
 
 }  // namespace core
