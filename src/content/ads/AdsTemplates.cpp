@@ -5,6 +5,7 @@
 #include "ads/ui/RewardAdBlocker.h"
 #include "content/core/CoreLook.h"
 #include "core/ui/UIAnimator.h"
+#include "game/hooks/TryCloseBannerPopUp.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -49,15 +50,17 @@ void ClearInterstitial(eng::Object& root) {
     dismiss.Get<eng::Button>()->m_onClick.Add(&popup, &ads::ClearInterstitialPopUp::OnClosePressed);
 }
 
-// A small round cross above the banner's right end. What it sells belongs to the game's hook on it.
+// A small round cross above the banner's right end; pressing it offers the no-ads product.
 void BannerCloseButton(eng::Object& root) {
+    root.SetName("NoAds");
     root.Add<eng::RectTransform>().Place(Vec2(1, 0), Vec2(56, 56), Vec2(-36, 120));
     auto& ring = root.Add<eng::Image>();
     ring.m_color = eng::Color::Hex(look::kInk);
     ring.m_cornerRadius = 28;
     look::Card(root, "Face", Vec2(0.5f), Vec2(46, 46), Vec2(0), look::kPanel, 23, false);
     look::Label(root, "Cross", "x", Vec2(0.5f), Vec2(40, 44), Vec2(0, 3), 34, true);
-    root.Add<eng::Button>();
+    auto& offer = root.Add<TryCloseBannerPopUp>();
+    root.Add<eng::Button>().m_onClick.Add(&offer, &TryCloseBannerPopUp::OnTryCloseBanner);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "market/products/PurchaseResult.h"
 #include "platform/scene/Component.h"
 
-namespace market {
-class Product;
-}
+#include <memory>
 
 /// The banner's close button: it sells the no-ads product (or says there is no connection).
 class TryCloseBannerPopUp : public eng::Component {
@@ -15,7 +14,8 @@ public:
     void OnTryCloseBanner();
     void SendNoAdsClickedAnalyticsEvent();
     void BuyNoAdsFromBannerCloseButton();
-    void NoAdsFinished(int purchaseResult);
+    /// Only a bought product takes the button away; a failed or cancelled purchase leaves it for another try.
+    void NoAdsFinished(std::shared_ptr<backend::Product> product, market::PurchaseResult result);
 };
 
 /// Components that sit in scenes and templates and do nothing.
