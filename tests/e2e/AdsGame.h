@@ -1,0 +1,90 @@
+#pragma once
+
+#include "kit/bank/SimpleBank.h"
+#include "platform/ui/UiSystem.h"
+#include "support/GameRig.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// The real game on the rig, with the stand-in adverts answering as device.json says, played by finger:
+/// the consent card is answered, races are won by the pilot and the screens are left through their controls.
+class AdsGame {
+public:
+    /// `adverts` is device.json's value ("fill", "noFill", "fail", "lateReward").
+    explicit AdsGame(const std::string& adverts, uint64_t seed = 1) {
+        m_home.Write("config/pellomar/device.json", "{\"adverts\": \"" + adverts + "\"}");
+        GameRigOptions options;
+        options.home = m_home.Path();
+        options.seed = seed;
+        m_rig = std::make_unique<GameRig>(options);
+        m_rig->Wait(3);
+        // The consent card of a first launch.
+        if (Has("TickBox")) m_rig->Tap("Dismiss");
+        m_rig->Wait(1);
+    }
+
+    GameRig& Rig() { return *m_rig; }
+
+    bool Has(const std::string& control) {
+        const std::vector<std::string> controls = eng::UiSystem::Get().PressableControls();
+        return std::find(controls.begin(), controls.end(), control) != controls.end();
+    }
+    /// Runs until the control can be pressed, at most `seconds` of game time.
+    bool WaitFor(const std::string& control, double seconds) {
+        for (double waited = 0; waited < seconds && m_rig->IsRunning(); waited += 0.25) {
+            if (Has(control)) return true;
+            m_rig->Wait(0.25);
+        }
+        return Has(control);
+    }
+    /// Taps the control; a failed tap fails the calling test.
+    bool Tap(const std::string& control) {
+        std::optional<std::string> why = m_rig->Tap(control);
+        return !why.has_value();
+    }
+
+    /// The pilot races from the start screen (or a race on) to the level-complete screen's offer.
+    bool FinishRace() {
+        if (Has("StartRace")) Tap("StartRace");
+        m_rig->SetAutoplay(true);
+        const bool done = WaitFor("Double", 150) || Has("Triple");
+        m_rig->SetAutoplay(false);
+        return done;
+    }
+
+    /// Leaves the level-complete screen for the start screen by whatever way out shows: an advert's or a
+    /// pop-up's Dismiss, or Collect. False when the start screen does not come within `seconds`.
+    bool LeaveToStart(double seconds) {
+        for (double waited = 0; waited < seconds && m_rig->IsRunning(); waited += 0.5) {
+            if (Has("StartRace")) return true;
+            if (Has("Dismiss"))
+                Tap("Dismiss");
+            else if (Has("Collect"))
+                Tap("Collect");
+            m_rig->Wait(0.5);
+        }
+        return Has("StartRace");
+    }
+
+    int64_t Coins() { return kit::SimpleBank::Exist() ? kit::SimpleBank::Instance()->Money() : 0; }
+    /// The amount the level-complete screen shows as earned.
+    int64_t Earned() {
+        const std::vector<std::string> texts = eng::UiSystem::Get().VisibleTexts();
+        auto at = std::find(texts.begin(), texts.end(), "YOU EARNED");
+        return at != texts.end() && at + 1 != texts.end() ? std::stoll(*(at + 1)) : -1;
+    }
+    bool AdvertUp() { return m_rig->State().Find("advert")->GetBool(); }
+
+private:
+    TempFolder m_home;
+    std::unique_ptr<GameRig> m_rig;
+};
+
+}  // namespace test

@@ -1,0 +1,197 @@
+#include "ads/manager/AdsManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/facade/Vantrel.h"
+#include "core/input/VxInputController.h"
+#include "e2e/AdsGame.h"
+#include "game/hooks/BucketGameplay.h"
+#include "game/race/GameplayEvents.h"
+#include "kit/save/BucketGameplaySubmodule.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::AdsGame;
+
+// The stand-in's advert runs five seconds before it rewards and closes by itself.
+constexpr double kWatch = 6;
+
+// Plays the shown advert to its end, or closes it early through its own control.
+void WatchOrSkip(AdsGame& game, bool watch) {
+    if (watch)
+        game.Rig().Wait(kWatch);
+    else
+        EXPECT_TRUE(game.Tap("Dismiss"));
+    // A close without a reward waits a moment for one that comes late.
+    game.Rig().Wait(1.5);
+}
+
+TEST(AdsInTheGame, DoubleAndTriplePayOnceForAWatchedAdvertAndNeverForASkippedOne) {
+    struct Case {
+        const char* offer;
+        const char* adverts;
+        bool watch;
+        int64_t multiplier;
+    };
+    for (auto [offer, adverts, watch, multiplier] : {Case{"Double", "fill", true, 2},
+                                                     {"Double", "fill", false, 1},
+                                                     {"Double", "lateReward", true, 2},
+                                                     {"Double", "lateReward", false, 1},
+                                                     {"Triple", "fill", true, 3},
+                                                     {"Triple", "lateReward", false, 1}}) {
+        SCOPED_TRACE(std::string(offer) + " " + adverts + (watch ? " watched" : " skipped"));
+        AdsGame game(adverts);
+        // A player who has let the double go by often enough is offered the triple.
+        if (std::string(offer) == "Triple")
+            Vantrel::SetInt(kit::BucketGameplaySubmodule::DOUBLE_BUTTON_IGNORE_COUNT, 3, "level_complete");
+        ASSERT_TRUE(game.FinishRace());
+        ASSERT_TRUE(game.Has(offer));
+        const int64_t earned = game.Earned(), before = game.Coins();
+        ASSERT_GT(earned, 0);
+        EXPECT_TRUE(game.Tap(offer));
+        game.Rig().Wait(1);
+        EXPECT_TRUE(game.AdvertUp());
+        WatchOrSkip(game, watch);
+        EXPECT_TRUE(game.LeaveToStart(20));
+        // Long enough for a late reward or a second answer to have paid again.
+        game.Rig().Wait(5);
+        EXPECT_EQ(game.Coins() - before, earned * multiplier);
+        EXPECT_TRUE(game.Rig().Errors().empty());
+    }
+}
+
+TEST(AdsInTheGame, TurboHoldsTheRaceThroughItsAdvertAndStartsOnlyWhenWatched) {
+    struct Case {
+        const char* adverts;
+        bool watch;
+    };
+    for (auto [adverts, watch] : {Case{"fill", true}, {"fill", false}, {"lateReward", true}, {"lateReward", false}}) {
+        SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
+        AdsGame game(adverts);
+        ASSERT_TRUE(game.FinishRace());
+        ASSERT_TRUE(game.LeaveToStart(20));
+        EXPECT_TRUE(game.Tap("StartRace"));
+        ASSERT_TRUE(game.WaitFor("Turbo", 5));
+        int turbos = 0;
+        GameplayEvents::TurboActivated.Add(&turbos, [&turbos] { ++turbos; });
+        EXPECT_TRUE(game.Tap("Turbo"));
+        game.Rig().Wait(1);
+        EXPECT_TRUE(game.AdvertUp());
+        WatchOrSkip(game, watch);
+        // The race stays still behind the turbo's own cover until the player taps it away.
+        EXPECT_EQ(eng::Time::Scale(), 0);
+        ASSERT_TRUE(game.WaitFor("Dismiss", 3));
+        EXPECT_TRUE(game.Tap("Dismiss"));
+        game.Rig().Wait(2);
+        EXPECT_GT(eng::Time::Scale(), 0);
+        EXPECT_EQ(turbos, watch ? 1 : 0);
+        EXPECT_EQ(Vantrel::GetBool(BucketGameplay::TURBO_ACTIVE, false), watch);
+        EXPECT_EQ(game.Has("Turbo"), !watch) << "a skipped turbo can be tried again";
+        GameplayEvents::TurboActivated.RemoveKey(&turbos);
+        EXPECT_TRUE(game.Rig().Errors().empty());
+    }
+}
+
+TEST(AdsInTheGame, SoundAndInputStopDuringAnAdvertAndComeBackAfterIt) {
+    AdsGame game("fill");
+    auto* audio = eng::Engine::Get().FindFirst<core::AudioInterface>();
+    auto* input = eng::Engine::Get().FindFirst<core::VxInputController>();
+    ASSERT_TRUE(audio && audio->m_audioMixer && input);
+    // Music and effects are the mixer's groups under its master.
+    const std::vector<eng::AudioMixerGroup*> sound = audio->m_audioMixer->FindMatchingGroups("Master/");
+    ASSERT_FALSE(sound.empty());
+    auto loudness = [&sound] {
+        float sum = 0;
+        for (const eng::AudioMixerGroup* group : sound) sum += group->Gain();
+        return sum;
+    };
+    auto fingerHeard = [&game, input] {
+        game.Rig().Press({270, 880});
+        game.Rig().Frame();
+        const bool heard = input->GetMouseButton(0);
+        game.Rig().Release();
+        game.Rig().Wait(0.2);
+        return heard;
+    };
+    ASSERT_TRUE(game.FinishRace());
+    const float playing = loudness();
+    EXPECT_GT(playing, 0);
+    EXPECT_TRUE(fingerHeard());
+
+    EXPECT_TRUE(game.Tap("Double"));
+    game.Rig().Wait(1);
+    ASSERT_TRUE(game.AdvertUp());
+    EXPECT_EQ(loudness(), 0);
+    EXPECT_FALSE(fingerHeard());
+
+    game.Rig().Wait(kWatch);
+    EXPECT_FALSE(game.AdvertUp());
+    EXPECT_EQ(loudness(), playing);
+    EXPECT_TRUE(fingerHeard());
+}
+
+TEST(AdsInTheGame, EveryStandInBehaviourOnlineOrOffLetsThePlayerLeaveTheLevelCompleteScreen) {
+    for (const char* adverts : {"fill", "noFill", "fail", "lateReward"}) {
+        for (bool online : {true, false}) {
+            SCOPED_TRACE(std::string(adverts) + (online ? " online" : " offline"));
+            AdsGame game(adverts);
+            game.Rig().SetNetwork(online);
+            ASSERT_TRUE(game.FinishRace());
+            const int64_t earned = game.Earned(), before = game.Coins();
+            EXPECT_TRUE(game.Tap("Double"));
+            EXPECT_TRUE(game.LeaveToStart(30));
+            const int64_t paid = game.Coins() - before;
+            EXPECT_TRUE(paid == earned || paid == 2 * earned) << paid << " of " << earned;
+            EXPECT_TRUE(game.Rig().Errors().empty());
+        }
+    }
+}
+
+// The interstitial after a race goes through the show rules; the live rules give the cause of each refusal.
+TEST(AdsInTheGame, TheInterstitialAfterARaceFollowsTheShowRules) {
+    AdsGame game("fill");
+    auto* manager = eng::Engine::Get().FindFirst<ads::AdsManager>();
+    ASSERT_NE(manager, nullptr);
+    auto cause = [manager](const char* location) {
+        std::string why;
+        manager->Interstitials().ShowRules().CanShowInterstitialAtLocation(location, false, why, false);
+        return why;
+    };
+    auto collectWatchingForAnAdvert = [&game] {
+        EXPECT_TRUE(game.Tap("Collect"));
+        bool advert = false;
+        for (int i = 0; i < 20 && !game.Has("StartRace"); ++i) {
+            advert = advert || game.AdvertUp();
+            game.Rig().Wait(0.5);
+        }
+        return advert;
+    };
+
+    EXPECT_EQ(cause("completeStage"), "START_DELAY");
+    ASSERT_TRUE(game.FinishRace());
+    ASSERT_TRUE(game.WaitFor("Collect", 5));
+    EXPECT_FALSE(collectWatchingForAnAdvert()) << "too soon after the first launch";
+
+    // Past the first launch's start delay the next win's interstitial shows.
+    game.Rig().Wait(std::max(0.0, 185 - eng::Time::RealTime()));
+    ASSERT_TRUE(game.FinishRace());
+    EXPECT_EQ(cause("completeStage"), "");
+    EXPECT_EQ(cause("home"), "LOCATION_NOT_FOUND");
+    ASSERT_TRUE(game.WaitFor("Collect", 5));
+    EXPECT_TRUE(collectWatchingForAnAdvert());
+    EXPECT_EQ(cause("completeStage"), "GLOBAL_COOLDOWN");
+
+    // A watched rewarded advert keeps the interstitials away for a while.
+    game.Rig().Wait(95);
+    EXPECT_EQ(cause("completeStage"), "LOCATION_COOLDOWN");
+    ASSERT_TRUE(game.FinishRace());
+    EXPECT_TRUE(game.Tap("Double"));
+    game.Rig().Wait(1 + kWatch);
+    EXPECT_EQ(cause("completeStage"), "REWARD_AD_COOLDOWN");
+    EXPECT_TRUE(game.Rig().Errors().empty());
+}
+
+}  // namespace
