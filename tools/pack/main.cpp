@@ -1,8 +1,10 @@
-// Packs the authored settings document and level list into the packaged backend snapshot and the settings
-// asset, so that a first launch without any backend plays. Refuses documents that would block or hide
-// later downloads.
+// Packs the authored settings document, level list and market catalogue into the packaged backend snapshot
+// and the settings asset, so that a first launch without any backend plays and sells. Refuses documents that
+// would block or hide later downloads, and products that could be paid for and never owned.
 
 #include "backend/cache/ServerCache.h"
+#include "backend/objects/EconomyRecords.h"
+#include "backend/objects/ProductRecords.h"
 #include "backend/objects/ServerObjectFactory.h"
 #include "platform/data/Json.h"
 #include "settings/document/GameSettingsRecord.h"
@@ -75,6 +77,49 @@ std::shared_ptr<settings::GameSettings> ReadSettings(const fs::path& path) {
     return document;
 }
 
+/// Reads every entry of a list of `document` as a record of `objectType`, each needing an object id.
+template <class T>
+std::vector<std::shared_ptr<T>> ReadRecords(const eng::Value& document, const char* list, const char* objectType) {
+    std::vector<std::shared_ptr<T>> records;
+    const eng::List* entries = document[list].AsList();
+    if (!entries) return records;
+    for (const eng::Value& entry : *entries) {
+        if (!entry.IsTable())
+            throw Failure(std::string("Products.json: an entry of \"") + list + "\" is not an object");
+        auto record = std::make_shared<T>();
+        record->ParseResponse(*entry.AsTable(), true);
+        record->objectType = objectType;
+        if (record->objectID.empty())
+            throw Failure(std::string("Products.json: every entry of \"") + list + "\" needs \"object_id\"");
+        CheckSmallUpdate("Products.json " + record->objectID, *record);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// The client grants nothing for a consumable or a soft-currency product, and owns a store product only
+// through the item codes of its side effects: such products would take money and give nothing.
+void CheckProduct(const backend::Product& product) {
+    const std::string where = "Products.json " + product.objectID;
+    if (product.code.empty() || product.clientID.empty()) throw Failure(where + ": needs \"code\" and \"client_id\"");
+    if (!product.requiresStoreReceipt) throw Failure(where + ": soft-currency products grant nothing here");
+    if (product.consumable) throw Failure(where + ": consumable products grant nothing here");
+    if (backend::ProductExtensions::GetInventoryItemCodes(product).empty())
+        throw Failure(where + ": without side effects it can be bought but never owned");
+}
+
+void CheckNoAdsProducts(const settings::GameSettings& document,
+                        const std::vector<std::shared_ptr<backend::Product>>& products) {
+    if (!document.marketSettings) return;
+    for (const std::string& clientID :
+         {document.marketSettings->noAdsClientID, document.marketSettings->noAdsCloseBannerClientID}) {
+        if (clientID.empty()) continue;
+        bool sold = false;
+        for (const auto& product : products) sold = sold || product->clientID == clientID;
+        if (!sold) throw Failure("Products.json: no product sells the no-ads client id \"" + clientID + "\"");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +133,9 @@ int main(int argc, char** argv) {
         backend::ServerObjectFactory::RegisterType<settings::Level>("pellomar_level");
         backend::ServerObjectFactory::RegisterType<settings::LevelOrder>("level_order");
         backend::ServerObjectFactory::RegisterType<settings::GameSettings>("game");
+        backend::ServerObjectFactory::RegisterType<backend::Product>("product");
+        backend::ServerObjectFactory::RegisterType<backend::ProductCategory>("product_category");
+        backend::ServerObjectFactory::RegisterType<backend::InventoryItem>("inventory_item");
 
         backend::ServerCache cache(nullptr);
         auto keep = [&cache](const std::string& id, std::shared_ptr<backend::ServerObjectDocument> document) {
@@ -125,6 +173,16 @@ int main(int argc, char** argv) {
         for (const std::string& id : *order->orderedLevelIDs)
             if (!ids.contains(id)) throw Failure("Levels.json: the order names \"" + id + "\", which is no level");
         keep(order->objectID, order);
+
+        const eng::Value market = ReadDocument(configs / "Products.json");
+        auto products = ReadRecords<backend::Product>(market, "products", "product");
+        for (const auto& product : products) CheckProduct(*product);
+        CheckNoAdsProducts(*document, products);
+        for (auto& product : products) keep(product->objectID, product);
+        for (auto& category : ReadRecords<backend::ProductCategory>(market, "categories", "product_category"))
+            keep(category->objectID, category);
+        for (auto& item : ReadRecords<backend::InventoryItem>(market, "items", "inventory_item"))
+            keep(item->objectID, item);
 
         WriteAtomically(configs / backend::ServerCache::SAVE_BAKED_CACHE_SERIALIZED_RESOURCES,
                         backend::ServerCache::EncodeCompressed(cache.BuildRecord()));
