@@ -15,6 +15,7 @@ LocalServer::LocalServer(std::filesystem::path folder, std::string statePath) {
     m_server = std::make_unique<tools::DevServer>(options);
     tools::AddBackendEndpoints(*m_server);
     tools::AddAnalyticsEndpoints(*m_server);
+    tools::AddMarketEndpoints(*m_server);
     m_port = m_server->Start(0);
     std::filesystem::create_directories(folder);
     m_authority = folder / "ca.pem";

@@ -148,7 +148,8 @@ struct DevServer::Impl {
         auto it = documents.find(name);
         if (it != documents.end()) return it->second;
         static const std::map<std::string, std::string> files{{"settings", "Configs/GameSettings.json"},
-                                                              {"levels", "Configs/Levels.json"}};
+                                                              {"levels", "Configs/Levels.json"},
+                                                              {"products", "Configs/Products.json"}};
         auto file = files.find(name);
         if (file == files.end()) return {};
         std::ifstream in(std::filesystem::path(options.assets) / file->second);

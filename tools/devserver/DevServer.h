@@ -76,7 +76,7 @@ public:
     void AddPlainEndpoint(const std::string& method, const std::string& path, Handler handler);
     void SetOverride(Override override);
     void ClearOverrides();
-    /// Replaces an authored document ("settings", "levels") for later answers.
+    /// Replaces an authored document ("settings", "levels", "products") for later answers.
     void SetDocument(const std::string& name, eng::Table document);
     eng::Table GetDocument(const std::string& name);
     /// The log lines so far, as tables.
@@ -103,5 +103,7 @@ void AddBackendEndpoints(DevServer& server);
 /// The analytics collector (POST "analytics/collect" takes a run of JSON objects, one event each) and the
 /// consent answers (PUT "gdpr/...").
 void AddAnalyticsEndpoints(DevServer& server);
+/// The market: "products", "inventory-items", "inventory" and the ledger upload "partial-online-data".
+void AddMarketEndpoints(DevServer& server);
 
 }  // namespace tools

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     tools::DevServer server(options);
     tools::AddBackendEndpoints(server);
     tools::AddAnalyticsEndpoints(server);
+    tools::AddMarketEndpoints(server);
     int bound = server.Start(port);
     if (bound < 0) {
         std::cerr << "pellomar-devserver: cannot listen on 127.0.0.1:" << port << "\n";
