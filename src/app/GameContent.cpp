@@ -6,6 +6,7 @@
 #include "content/game/GameContent.h"
 #include "content/game/GamePlugins.h"
 #include "content/kit/KitTemplates.h"
+#include "content/market/MarketTemplates.h"
 
 namespace app {
 
@@ -13,10 +14,12 @@ void RegisterGameContent() {
     content::RegisterCoreContent([](eng::Object& boot, core::Bootstrap& bootstrap) {
         content::AddServicePlugins(boot, bootstrap);
         content::AddAdsPlugin(boot, bootstrap);
+        content::AddMarketPlugin(boot, bootstrap);
         content::AddGamePlugins(boot, bootstrap);
     });
     content::RegisterServiceTemplates();
     content::RegisterAdsTemplates();
+    content::RegisterMarketTemplates();
     content::RegisterKitTemplates();
     content::RegisterGame();
 }

@@ -2,6 +2,7 @@
 
 #include "core/boot/CoreConnections.h"
 
+#include "ads/manager/AdsAnswers.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/manager/AdsManager.h"
 #include "ads/providers/AdsProviderBase.h"
@@ -340,10 +341,15 @@ void Bootstrap::InitAds() {
 // The location-based cross-promotion step: manager, display, access.
 void Bootstrap::InitCrossPromotion() {}
 
-// The market's step: its access is registered before the manager is initialised.
+// The market's step: its access is registered before the manager is initialised. The adverts ask it whether
+// no-ads is owned from here on, so that answers applied inside the initialisation already count.
 void Bootstrap::InitMarket() {
     m_marketManager = std::make_unique<market::MarketManager>();
     InitialiseMarketZudorova(*m_marketManager);
+    ads::AdsAnswers::SetNoAdsSource([] {
+        Zudorova::MarketAccess* market = Zudorova::Market();
+        return market && market->HasPurchasedNoAds();
+    });
     m_marketManager->Initialise(Get<market::MarketInterface>());
 }
 

@@ -53,7 +53,10 @@ void SpecialOfferPopup::Initialise(std::shared_ptr<backend::ProductSpecialOffer>
     if (auto product = market ? market->GetProductWithCode(offer->productCode) : nullptr)
         SetText(m_cbaButtonText, offer->currentPricingDescriptor + " " + product->localizedPrice);
     if (texture) {
-        if (eng::Image* image = m_mainImage.Get()) image->m_sprite = eng::Sprite::Of(texture->Id());
+        if (eng::Image* image = m_mainImage.Get()) {
+            image->m_sprite = eng::Sprite::Of(texture->Id());
+            image->m_color = eng::Color{1, 1, 1, 1};  // a picture shows in its own colours
+        }
         m_texture = std::move(texture);
     }
 }
