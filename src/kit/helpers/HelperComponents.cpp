@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/MarketAccess.h"
 #include "core/facade/Vantrel.h"
 #include "core/utils/TextFormat.h"
 #include "core/utils/TimeUtils.h"
@@ -10,6 +11,7 @@
 #include "kit/utils/CanvasPositioning.h"
 #include "kit/utils/KitSettings.h"
 #include "kit/utils/ListExtensions.h"
+#include "market/MarketEvents.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
@@ -24,12 +26,21 @@
 
 namespace kit {
 
+void NoAdsButton::OnCreate() {
+    market::MarketEvents::ProductsFetched.Add(this, &NoAdsButton::ConfigButton);
+    market::MarketEvents::ProductPurchased.Add(this, &NoAdsButton::ConfigButton);
+}
+
+void NoAdsButton::OnDestroy() {
+    market::MarketEvents::ProductsFetched.Remove(this, &NoAdsButton::ConfigButton);
+    market::MarketEvents::ProductPurchased.Remove(this, &NoAdsButton::ConfigButton);
+}
+
 void NoAdsButton::ConfigButton() {
-    // The offer needs the gameplay settings and a market that sells; no market is part of this build, so
-    // the offer stays hidden.
     auto gameplay = KitSettings::Gameplay();
-    const bool marketSells = false;
-    Owner().SetActive(gameplay && marketSells && gameplay->showNoAds);
+    core::Zudorova::MarketAccess* market = core::Zudorova::Market();
+    const bool sells = gameplay && market && market->ShowIAPS();
+    Owner().SetActive(sells && !Vantrel::HasPurchasedNoAds() && gameplay->showNoAds);
 }
 
 void NoAdsButton::OnNoAdsPurchasePress() {
@@ -37,7 +48,12 @@ void NoAdsButton::OnNoAdsPurchasePress() {
         KitServices::ShowPopUpInfo();
         return;
     }
-    ConfigButton();
+    core::Zudorova::MarketAccess* market = core::Zudorova::Market();
+    if (!market) return;
+    eng::Ref<NoAdsButton> self(this);
+    market->BuyNoAds([self](std::shared_ptr<backend::Product>, market::PurchaseResult) {
+        if (NoAdsButton* button = self.Get()) button->ConfigButton();
+    });
 }
 
 void AudioAutoButton::OnLateFrame() {

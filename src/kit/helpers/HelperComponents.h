@@ -16,14 +16,18 @@
 
 namespace kit {
 
-/// Shows the no-ads offer while the settings ask for it and the player does not own it yet.
+/// Shows the no-ads offer while the settings ask for it and the player does not own it yet; it keeps
+/// listening to the market while hidden, so a later catalogue or purchase sets it right.
 class NoAdsButton : public eng::Component {
 public:
     void ConfigButton();
+    /// Bound to the button: buys no-ads, or says there is no connection.
     void OnNoAdsPurchasePress();
 
 protected:
+    void OnCreate() override;
     void OnFirstFrame() override { ConfigButton(); }
+    void OnDestroy() override;
 };
 
 /// Plays the automatic button sound when a press lands on a selectable control that is not tagged otherwise.
