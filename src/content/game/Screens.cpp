@@ -20,6 +20,7 @@
 #include "game/tutorial/FTUE.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "kit/ghosts/GhostManager.h"
+#include "kit/helpers/HelperComponents.h"
 #include "kit/scenes/SceneHandler.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -81,6 +82,11 @@ void BuildStartScreen(Object& root) {
     screen.m_levelText = Title(root, "Level", "LEVEL 1", Vec2(400, 80), Vec2(0, -150), 60, {0.5f, 1});
     eng::Text& hint = Title(root, "TapToStart", "TAP TO RACE", Vec2(460, 70), Vec2(0, 220), 44, {0.5f, 0});
     Pops(hint.Owner(), {"Idle"}, 1.2f);
+    // Sells no-ads for as long as it is offered and not owned.
+    eng::Button& noAds = Button(root, "NoAds", "NO ADS", Vec2(150, 70), Vec2(0, 0), eng::Color::Hex(0xff6b6b));
+    noAds.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(150, 70), Vec2(-95, -60));
+    auto& offer = noAds.Owner().Add<kit::NoAdsButton>();
+    noAds.m_onClick.Add(&offer, &kit::NoAdsButton::OnNoAdsPurchasePress);
 }
 
 void BuildGameScreen(Object& root) {
