@@ -15,8 +15,11 @@ using Keys = BucketGameplaySubmodule;
 using Type = VideoEarningsButtons::ButtonTypePressed;
 
 namespace {
-std::string Label(const char* key, int64_t amount) {
-    return core::TextFormat::Format(KitServices::Localised(key), {core::TextFormat::Of(amount)});
+// The base amount comes first; an offer's label also gets what the player would have in total, so that "x2"
+// never reads as if the base were the prize.
+std::string Label(const char* key, int64_t amount, int64_t multiplier = 1) {
+    return core::TextFormat::Format(KitServices::Localised(key),
+                                    {core::TextFormat::Of(amount), core::TextFormat::Of(amount * multiplier)});
 }
 std::string EarningsType(const VideoEarningsButtons::Settings& s) { return s ? s->earningsType : std::string(); }
 }  // namespace
@@ -88,7 +91,8 @@ void VideoEarningsButtons::ShowOffer(Type offer) {
     const ButtonConfig& hidden = offer == Type::TRIPLE ? m_doubleButton : m_tripleButton;
     hidden.SetActive(false);
     shown.SetActive(true);
-    shown.SetButtonText(Label(offer == Type::TRIPLE ? "Generic.TripleButton" : "Generic.DoubleButton", m_amount));
+    shown.SetButtonText(
+        Label(offer == Type::TRIPLE ? "Generic.TripleButton" : "Generic.DoubleButton", m_amount, int64_t(offer)));
     shown.SetButtonInteractable(true);
     m_videoRewardTryingToShow = offer;
     m_outcome->offered = offer;
