@@ -72,6 +72,19 @@ core::UIAnimator& Pops(Object& o, std::initializer_list<const char*> names, floa
     return animator;
 }
 
+/// A circling arrow drawn from a ring and a disc: the type has no glyph for it.
+void RestartIcon(Object& button) {
+    const eng::Color ink = eng::Color::Hex(0x1d2340);
+    eng::Image& ring = Panel(button, "Icon", Vec2(50, 50), Vec2(0, 0), ink, 0);
+    ring.m_sprite = eng::Sprites::Ring(0.32f);
+    ring.m_type = eng::Image::Type::Filled;
+    ring.m_fillMethod = eng::Image::FillMethod::Radial360;
+    ring.m_fillOrigin = eng::Image::FillOrigin::Top;
+    ring.m_fillAmount = 0.8f;
+    // The arrow's head sits where the ring's gap begins, a little past the top towards the left.
+    Panel(button, "Head", Vec2(18, 18), Vec2(-10, 21), ink, 9);
+}
+
 void BuildStartScreen(Object& root) {
     ScreenRoot(root);
     auto& screen = root.Add<StartScreen>();
@@ -134,12 +147,12 @@ void BuildGameScreen(Object& root) {
 
     eng::Button& restart = Button(root, "Restart", "", Vec2(84, 84), Vec2(0, 0), eng::Color{1, 1, 1, 0.85f});
     restart.Owner().Get<eng::RectTransform>()->Place({0, 1}, Vec2(84, 84), Vec2(60, -60));
-    Title(restart.Owner(), "Icon", "↻", Vec2(84, 84), Vec2(0, 0), 52).m_color = eng::Color::Hex(0x1d2340);
+    RestartIcon(restart.Owner());
     restart.m_onClick.Add(&screen, &GameScreen::Restart);
     screen.m_restartButton = restart.Owner();
 
     eng::Button& turbo = Button(root, "Turbo", "TURBO", Vec2(170, 80), Vec2(0, 0), eng::Color::Hex(0xffd23f));
-    turbo.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(170, 80), Vec2(-105, -60));
+    turbo.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(170, 80), Vec2(-105, -215));
     auto& turboButton = turbo.Owner().Add<TurboButton>();
     turbo.m_onClick.Add(&turboButton, &TurboButton::OnPress);
     eng::Button& blocker = Button(root, "Dismiss", "", Vec2(540, 960), Vec2(0, 0), eng::Color{0, 0, 0, 0.4f});
@@ -224,6 +237,8 @@ void BuildUnitHud(Object& root) {
     auto& hud = root.Add<UnitHUD>();
     Panel(root, "Back", Vec2(64, 64), Vec2(0, 0), eng::Color{0, 0, 0, 0.35f}, 32);
     eng::Image& fill = Panel(root, "Fill", Vec2(52, 52), Vec2(0, 0), eng::Color::Hex(Look::FOAM), 26);
+    // A filled image loses its rounded corners: the disc comes from the sprite.
+    fill.m_sprite = eng::Sprites::Circle();
     fill.m_type = eng::Image::Type::Filled;
     fill.m_fillMethod = eng::Image::FillMethod::Radial360;
     hud.m_fillCircle = fill;
