@@ -16,6 +16,7 @@
 #include "game/screens/GameScreenManager.h"
 #include "kit/bank/SimpleBank.h"
 #include "kit/progress/GameProgressManager.h"
+#include "kit/rewards/ProgressRewardManager.h"
 #include "platform/math/Math.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -122,7 +123,13 @@ void LevelCompleteScreen::OnVideoSuccess(Button type, int multiplier) {
 void LevelCompleteScreen::TryUnlock() {
     if (m_continuePressed) return;
     if (m_won) {
-        ResetGame();
+        // The screen waits under the progress-reward pop-up; it may be gone when the pop-up closes.
+        eng::Ref<LevelCompleteScreen> self(this);
+        kit::ProgressRewardManager::Instance()->TryDoUnlockFlow(kit::GameProgressManager::CurrentLevel() - 1,
+                                                                [self](kit::ProgressRewardManager::Result) {
+                                                                    if (LevelCompleteScreen* screen = self.Get())
+                                                                        screen->ResetGame();
+                                                                });
     } else {
         ResetGame();
     }
