@@ -19,6 +19,7 @@
 #include "game/runner/ProjectCosmeticData.h"
 #include "kit/ghosts/GhostPlayer.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -113,13 +114,64 @@ constexpr CharacterLook kCharacters[] = {
 
 std::string CharacterTemplate(const CharacterLook& c) { return std::string("Prefabs/Characters/") + c.id; }
 
+/// The model's bones for a death: kinematic while the animation moves them, loose and jointed to the body when
+/// the racer ragdolls. They sit on the ragdoll layer, which meets the ground and foam but no trigger and not
+/// the racer's own capsule.
+void AddRagdoll(Object& model) {
+    auto bone = [](Object& o, float mass) -> eng::Rigidbody& {
+        o.SetLayer(L::RAGDOLL);
+        auto& rb = o.Add<eng::Rigidbody>();
+        rb.m_type = eng::BodyType::Kinematic;
+        rb.m_mass = mass;
+        return rb;
+    };
+    auto capsule = [](Object& o, eng::Vec3 center, float radius, float height, int direction) {
+        auto& c = o.Add<eng::CapsuleCollider>();
+        c.m_center = center;
+        c.m_radius = radius;
+        c.m_height = height;
+        c.m_direction = direction;
+    };
+    auto joint = [](Object& o, eng::Rigidbody& body, eng::Vec3 anchor, eng::Vec3 twist) {
+        auto& j = o.Add<eng::CharacterJoint>();
+        j.m_connectedBody = body;
+        j.m_anchor = anchor;
+        j.m_twistAxis = twist;
+        j.m_swingAxis = std::abs(twist.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+        j.m_twistLimit = 25;
+        j.m_swingLimit1 = j.m_swingLimit2 = 60;
+    };
+    Object* body = model.Find("Body");
+    if (!body) return;
+    eng::Rigidbody& torso = bone(*body, 3);
+    capsule(*body, Vec3(0), 0.28f, 0.8f, 1);
+    if (Object* head = model.Find("Head")) {
+        bone(*head, 1);
+        head->Add<eng::SphereCollider>().m_radius = 0.5f;
+        joint(*head, torso, {0, -0.6f, 0}, {0, 1, 0});
+    }
+    for (const char* leg : {"LegL", "LegR"})
+        if (Object* o = model.Find(leg)) {
+            bone(*o, 1);
+            capsule(*o, {0, -0.27f, 0}, 0.09f, 0.55f, 1);
+            joint(*o, torso, Vec3(0), {0, -1, 0});
+        }
+    for (const char* arm : {"ArmL", "ArmR"})
+        if (Object* o = model.Find(arm)) {
+            bone(*o, 0.6f);
+            capsule(*o, {0, 0, 0.2f}, 0.09f, 0.55f, 2);
+            joint(*o, torso, Vec3(0), {0, 0, 1});
+        }
+}
+
 /// A jointed toy: body, head, two arms and two legs, coloured by the character.
 void BuildModel(Object& model, uint32_t skin, uint32_t suit) {
     const auto skinM = Look::Solid(skin, 0.35f), suitM = Look::Glossy(suit), dark = Look::Solid(0x333344, 0.4f);
     Parts::Shape(model, "Body", eng::MakeMesh(eng::Mesh::Capsule(0.28f, 0.8f, 10, 3)), suitM, {0, 0.95f, 0});
-    Parts::Shape(model, "Head", Look::Sphere(), skinM, {0, 1.58f, 0}, Vec3(0.5f));
-    Parts::Shape(model, "EyeL", Look::Sphere(), dark, {-0.09f, 1.62f, 0.22f}, Vec3(0.07f));
-    Parts::Shape(model, "EyeR", Look::Sphere(), dark, {0.09f, 1.62f, 0.22f}, Vec3(0.07f));
+    Object& head = Parts::Shape(model, "Head", Look::Sphere(), skinM, {0, 1.58f, 0}, Vec3(0.5f));
+    // The eyes go with the head, in its half-size space, when it bobs or comes loose.
+    Parts::Shape(head, "EyeL", Look::Sphere(), dark, {-0.18f, 0.08f, 0.44f}, Vec3(0.14f));
+    Parts::Shape(head, "EyeR", Look::Sphere(), dark, {0.18f, 0.08f, 0.44f}, Vec3(0.14f));
     auto limb = eng::MakeMesh(eng::Mesh::Capsule(0.09f, 0.55f, 8, 2));
     for (float side : {-1.0f, 1.0f}) {
         Object& leg = Parts::Child(model, side < 0 ? "LegL" : "LegR", {side * 0.13f, 0.55f, 0});
@@ -128,6 +180,7 @@ void BuildModel(Object& model, uint32_t skin, uint32_t suit) {
         Parts::Shape(arm, "Mesh", limb, suitM, {0, 0, 0.2f}).SetLocalRotation(eng::AngleAxis(90, {1, 0, 0}));
         Parts::Child(arm, side < 0 ? "HandL" : Character::RIGHT_HAND_BONE, {0, 0, 0.45f});
     }
+    AddRagdoll(model);
     AddRacerAnimations(model);
 }
 

@@ -60,6 +60,7 @@ eng::Routine Character::GetCosmeticRefs(std::string replayState, float replayTim
     core::UIAnimator* animator = Owner().GetInChildren<core::UIAnimator>();
     m_uiAnimator = animator;
     m_rigidBodies.clear();
+    m_bonePoses.clear();
     if (animator) {
         std::vector<eng::Rigidbody*> bodies;
         animator->Owner().GetAllInChildren(bodies, true);
@@ -97,8 +98,23 @@ bool Character::HasCrossedLine() const { return Owner().Position().z > m_finishL
 
 void Character::Ragdoll(bool on) {
     if (core::UIAnimator* animator = m_uiAnimator.Get()) animator->SetEnabled(!on);
-    for (auto& body : m_rigidBodies)
-        if (eng::Rigidbody* b = body.Get()) b->SetKinematic(!on);
+    if (on && m_bonePoses.empty())
+        for (auto& body : m_rigidBodies) {
+            const eng::Rigidbody* b = body.Get();
+            m_bonePoses.emplace_back(b ? b->Owner().LocalPosition() : eng::Vec3(0),
+                                     b ? b->Owner().LocalRotation() : eng::kIdentity);
+        }
+    for (size_t i = 0; i < m_rigidBodies.size(); ++i) {
+        eng::Rigidbody* b = m_rigidBodies[i].Get();
+        if (!b) continue;
+        b->SetKinematic(!on);
+        if (!on && i < m_bonePoses.size()) {
+            b->SetVelocity(eng::Vec3(0));
+            b->SetAngularVelocity(eng::Vec3(0));
+            b->Owner().SetLocalPose(m_bonePoses[i].first, m_bonePoses[i].second);
+        }
+    }
+    if (!on) m_bonePoses.clear();
 }
 
 void Character::ApplyForceToRagdoll(eng::Vec3 direction, float strength) {

@@ -79,6 +79,8 @@ private:
     bool m_isIKActive = false;
     eng::Ref<core::UIAnimator> m_uiAnimator;
     std::vector<eng::Ref<eng::Rigidbody>> m_rigidBodies;
+    /// Where each bone sat in the animated pose when the ragdoll took over; physics moves them away from it.
+    std::vector<std::pair<eng::Vec3, eng::Quat>> m_bonePoses;
     struct Original {
         eng::Ref<eng::MeshRenderer> renderer;
         eng::MaterialRef material;
