@@ -1,0 +1,119 @@
+#include "RaceFixture.h"
+
+#include "analytics/events/GameSchemas.h"
+#include "content/game/Screens.h"
+#include "game/hud/ProjectAnalyticsHandler.h"
+#include "game/screens/LevelCompleteScreen.h"
+#include "kit/bank/SimpleBank.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using Button = kit::VideoEarningsButtons::ButtonTypePressed;
+
+/// Keeps the level event, and the reward type it had when it was closed.
+class Sink : public RaceAnalyticsSink {
+public:
+    void AddOpenEvent(std::unique_ptr<analytics::OpenSchema>) override {}
+    void AddInstantEvent(std::unique_ptr<analytics::ClosedSchema>) override {}
+    analytics::GameOverStatsSchema& GetOrJoinLevelEvent() override { return m_event; }
+    bool HasLevelEvent() const override { return true; }
+    void CloseLevelEvent() override {
+        closed.push_back(m_event.GetDictValue<analytics::GameStageRewardType, std::string>());
+    }
+
+    std::vector<std::string> closed;
+
+private:
+    analytics::GameOverStatsSchema m_event;
+};
+
+TEST(Earnings, BaseAndIncreaseByLevelThenTheLossFactorThenTheMultiplier) {
+    struct Case {
+        int base, increase, level;
+        bool won;
+        float lose, multiplier;
+        int earned;
+    };
+    for (auto c : {Case{100, 20, 5, true, 0.25f, 2.5f, 500},  // won level index 4: progress is already at 5
+                   {100, 20, 4, false, 0.25f, 1, 45},
+                   {25, 0, 0, false, 0.5f, 1, 12},  // 12.5 rounds to even
+                   {27, 0, 0, false, 0.5f, 1, 14},  // 13.5 rounds to even
+                   {50, 5, 1, true, 0.5f, 1.9f, 104}})
+        EXPECT_EQ(LevelCompleteScreen::Earnings(c.base, c.increase, c.level, c.won, c.lose, c.multiplier), c.earned)
+            << c.base << " " << c.level << " " << c.multiplier;
+}
+
+TEST(Earnings, RewardChoicesHaveTheirAnalyticsNames) {
+    using Choice = ProjectAnalyticsHandler::RewardChoice;
+    struct Case {
+        Choice choice;
+        const char* text;
+    };
+    for (auto [choice, text] : {Case{Choice::NULL_, "null"},
+                                {Choice::COLLECT, "accept"},
+                                {Choice::DOUBLE, "double"},
+                                {Choice::TRIPLE, "triple"},
+                                {Choice::REMATCH, ""}})
+        EXPECT_EQ(ProjectAnalyticsHandler::RewardChoiceToString(choice), text);
+}
+
+class Payout : public test::RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        content::RegisterScreens();
+        ProjectAnalyticsHandler::SetSink(m_sink);
+    }
+    void TearDown() override {
+        ProjectAnalyticsHandler::SetSink(nullptr);
+        RaceFixture::TearDown();
+    }
+    LevelCompleteScreen& Screen() {
+        eng::Object* o = eng::Templates::Instantiate("Prefabs/Screens/LevelCompleteScreen", &Canvas());
+        Frames(2);
+        return *o->Get<LevelCompleteScreen>();
+    }
+    static int64_t Coins() { return kit::SimpleBank::Instance()->Money(); }
+
+    std::shared_ptr<Sink> m_sink = std::make_shared<Sink>();
+};
+
+// Without an advert to show, the interstitial answers at once, inside the press: the choice must be known by
+// then, or the player's collect goes out as "null".
+TEST_F(Payout, ACollectPaysOnceAndMovesOnOnceAsAccepted) {
+    LevelCompleteScreen& screen = Screen();
+    const int64_t before = Coins();
+    const int earned = screen.MoneyEarned();
+    EXPECT_GT(earned, 0);
+    screen.OnButtonSelection(Button::COLLECT);
+    screen.OnButtonSelection(Button::COLLECT);
+    Frames(2);
+    EXPECT_EQ(Coins(), before + earned);
+    EXPECT_EQ(m_sink->closed, std::vector<std::string>{"accept"});
+}
+
+TEST_F(Payout, ASkippedDoubleThenACollectPaysTheBaseOnceAndMovesOn) {
+    LevelCompleteScreen& screen = Screen();
+    const int64_t before = Coins();
+    screen.OnButtonSelection(Button::DOUBLE);
+    EXPECT_EQ(Coins(), before + screen.MoneyEarned());
+    EXPECT_TRUE(m_sink->closed.empty());
+    screen.OnVideoFailed();
+    screen.OnButtonSelection(Button::COLLECT);
+    Frames(2);
+    EXPECT_EQ(Coins(), before + screen.MoneyEarned());
+    EXPECT_EQ(m_sink->closed, std::vector<std::string>{"accept"});
+}
+
+TEST_F(Payout, AWatchedTriplePaysThreeTimesInAll) {
+    LevelCompleteScreen& screen = Screen();
+    const int64_t before = Coins();
+    screen.OnButtonSelection(Button::TRIPLE);
+    screen.OnVideoSuccess(Button::TRIPLE, 3);
+    Frames(2);
+    EXPECT_EQ(Coins(), before + 3 * screen.MoneyEarned());
+    EXPECT_EQ(m_sink->closed, std::vector<std::string>{"triple"});
+}
+
+}  // namespace
