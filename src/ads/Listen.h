@@ -14,4 +14,11 @@ void Listen(eng::Event<A...>& event, const void* key, std::type_identity_t<std::
     event.Add(key, std::move(listener));
 }
 
+/// Puts an object's handler on an event once (`on`), or takes it off; hearing twice never doubles it.
+template <class E, class C, class M>
+void Hear(E& event, C* object, M handler, bool on) {
+    event.Remove(object, handler);
+    if (on) event.Add(object, handler);
+}
+
 }  // namespace ads

@@ -19,35 +19,45 @@ AdSystemBanners::AdSystemBanners() : AdSystemBase("Banners") {}
 
 AdSystemBanners::~AdSystemBanners() {
     if (m_reloadWait && core::CoroutineHelper::Exist()) core::CoroutineHelper::Instance()->Stop(m_reloadWait);
-    for (auto* event : {&Provider::OnBannerAdLoadedEvent, &Provider::OnBannerAdClickedEvent,
-                        &Provider::OnBannerAdScreenPresentedEvent, &Provider::OnBannerAdScreenDismissedEvent})
-        event->RemoveKey(this);
-    Provider::OnBannerAdLoadFailedEvent.RemoveKey(this);
+    Subscribe(false);
 }
 
 void AdSystemBanners::Initialise(AdsProviderBase* adsProvider, XPromoAdEngine* xPromoManager, IDelegate* del) {
     AdSystemBase::Initialise(adsProvider, xPromoManager);
     m_delegate = del;
-    Listen(Provider::OnBannerAdLoadedEvent, this, [this] {
-        m_bannerLoaded = true;
-        m_adReloadTime = AD_RELOAD_WAIT_TIME;
-        ShowBannerCloseButton();
-        if (!m_bannerAdsEnabled && m_adsProvider) {
-            m_adsProvider->DestroyBanner();
-            m_bannerLoaded = false;
-        }
-    });
-    Listen(Provider::OnBannerAdLoadFailedEvent, this, [this](const std::string&) {
-        m_bannerLoadingOrShowing = false;
-        StartReloadWait();
-    });
-    Listen(Provider::OnBannerAdClickedEvent, this, [this] { SendVelmAdEvent(AdInteraction::CLICKED, false, 0); });
-    Listen(Provider::OnBannerAdScreenPresentedEvent, this, [this] { SendVelmAdEvent(AdInteraction::SHOWN, false, 0); });
-    Listen(Provider::OnBannerAdScreenDismissedEvent, this, [this] {
-        SendVelmAdEvent(AdInteraction::CLOSED, false, 0);
-        m_bannerLoadingOrShowing = false;
-        LoadBanner();
-    });
+    Subscribe(true);
+}
+
+void AdSystemBanners::Subscribe(bool on) {
+    Hear(Provider::OnBannerAdLoadedEvent, this, &AdSystemBanners::ProviderAdLoadedEvent, on);
+    Hear(Provider::OnBannerAdLoadFailedEvent, this, &AdSystemBanners::ProviderAdLoadFailedEvent, on);
+    Hear(Provider::OnBannerAdClickedEvent, this, &AdSystemBanners::ProviderAdClickedEvent, on);
+    Hear(Provider::OnBannerAdScreenPresentedEvent, this, &AdSystemBanners::ProviderAdScreenPresentedEvent, on);
+    Hear(Provider::OnBannerAdScreenDismissedEvent, this, &AdSystemBanners::ProviderAdScreenDismissedEvent, on);
+}
+
+void AdSystemBanners::ProviderAdLoadedEvent() {
+    m_bannerLoaded = true;
+    m_adReloadTime = AD_RELOAD_WAIT_TIME;
+    ShowBannerCloseButton();
+    if (!m_bannerAdsEnabled && m_adsProvider) {
+        m_adsProvider->DestroyBanner();
+        m_bannerLoaded = false;
+    }
+}
+
+void AdSystemBanners::ProviderAdLoadFailedEvent(const std::string&) {
+    m_bannerLoadingOrShowing = false;
+    StartReloadWait();
+}
+
+void AdSystemBanners::ProviderAdClickedEvent() { SendVelmAdEvent(AdInteraction::CLICKED, false, 0); }
+void AdSystemBanners::ProviderAdScreenPresentedEvent() { SendVelmAdEvent(AdInteraction::SHOWN, false, 0); }
+
+void AdSystemBanners::ProviderAdScreenDismissedEvent() {
+    SendVelmAdEvent(AdInteraction::CLOSED, false, 0);
+    m_bannerLoadingOrShowing = false;
+    LoadBanner();
 }
 
 std::optional<std::vector<std::string>> AdSystemBanners::GetWaterfallFromAdsPlacementProvider(

@@ -57,6 +57,14 @@ public:
     eng::Object* CloseButton() const { return m_closeBannerPopUp.Get(); }
 
 private:
+    /// Adds (or with false removes) the handlers of the provider's banner events.
+    void Subscribe(bool on);
+    void ProviderAdLoadedEvent();
+    void ProviderAdLoadFailedEvent(const std::string& error);
+    void ProviderAdClickedEvent();
+    void ProviderAdScreenPresentedEvent();
+    void ProviderAdScreenDismissedEvent();
+
     eng::Routine WaitLoadBanner();
     void StartReloadWait();
     void ShowBannerCloseButton();

@@ -34,16 +34,7 @@ AdSystemInterstitials::~AdSystemInterstitials() {
         core::CoroutineHelper::Instance()->Stop(m_interstitialClearPopUpRoutine);
     core::CoreEvents::OnSplashScreenCompleted.Remove(this, &AdSystemInterstitials::ShowAdAfterSplashCompleted);
     core::GameCoreEvents::GameStageStarted.Remove(this, &AdSystemInterstitials::OnGameStarted);
-    for (auto* event : {&Provider::OnInterstitialAdReadyEvent, &Provider::OnInterstitialAdShowSucceededEvent})
-        event->RemoveKey(this);
-    for (auto* event : {&Provider::OnInterstitialAdLoadFailedEvent, &Provider::OnInterstitialAdShowFailedEvent,
-                        &Provider::OnInterstitialAdClickedEvent, &Provider::OnInterstitialAdFinishedEvent})
-        event->RemoveKey(this);
-    Provider::OnInterstitialAdStartedEvent.RemoveKey(this);
-    XPromoEvents::OnInterstitialAdShowFailedEvent.RemoveKey(this);
-    for (auto* event : {&XPromoEvents::OnInterstitialAdClickedEvent, &XPromoEvents::OnInterstitialAdStartedEvent,
-                        &XPromoEvents::OnInterstitialAdFinishedEvent})
-        event->RemoveKey(this);
+    Subscribe(false);
 }
 
 void AdSystemInterstitials::Initialise(AdsProviderBase* adsProvider, XPromoAdEngine* xPromoManager, IDelegate* del) {
@@ -51,27 +42,45 @@ void AdSystemInterstitials::Initialise(AdsProviderBase* adsProvider, XPromoAdEng
     m_delegate = del;
     m_adsCheckCanShow = std::make_unique<AdsCheckCanShow>();
     core::CoreEvents::OnSplashScreenCompleted.Add(this, &AdSystemInterstitials::ShowAdAfterSplashCompleted);
-    Listen(Provider::OnInterstitialAdReadyEvent, this, [this] { TryShowSplashAd(); });
-    Listen(Provider::OnInterstitialAdLoadFailedEvent, this, [this](const std::string&) {
-        // A load in the background says nothing of an own advert on screen, whose end releases the caller.
-        if (!m_xPromoAdInProgress) CallInterstitialCallback();
-    });
-    Listen(Provider::OnInterstitialAdShowSucceededEvent, this, [] {});
-    Listen(Provider::OnInterstitialAdShowFailedEvent, this,
-           [this](const std::string& error) { AdShowFailEvent(error, false); });
-    Listen(XPromoEvents::OnInterstitialAdShowFailedEvent, this,
-           [this](const std::string& error) { AdShowFailEvent(error, true); });
-    Listen(Provider::OnInterstitialAdClickedEvent, this,
-           [this](const std::string&) { SendVelmAdEvent(AdInteraction::CLICKED, false, 0); });
-    Listen(XPromoEvents::OnInterstitialAdClickedEvent, this,
-           [this](const XPromoAdInfo&) { SendVelmAdEvent(AdInteraction::CLICKED, true, 0); });
-    Listen(Provider::OnInterstitialAdStartedEvent, this, [this](const CoreAdImpressionData&) { OnAdStarted(); });
-    Listen(XPromoEvents::OnInterstitialAdStartedEvent, this, [this](const XPromoAdInfo&) {
-        if (!IsXPromoSimulationMode()) OnAdStarted();
-    });
-    Listen(Provider::OnInterstitialAdFinishedEvent, this, [this](const std::string&) { AdFinishedEvent(false); });
-    Listen(XPromoEvents::OnInterstitialAdFinishedEvent, this, [this](const XPromoAdInfo&) { AdFinishedEvent(true); });
+    Subscribe(true);
 }
+
+void AdSystemInterstitials::Subscribe(bool on) {
+    Hear(Provider::OnInterstitialAdReadyEvent, this, &AdSystemInterstitials::ProviderAdReadyEvent, on);
+    Hear(Provider::OnInterstitialAdLoadFailedEvent, this, &AdSystemInterstitials::ProviderAdLoadFailedEvent, on);
+    Hear(Provider::OnInterstitialAdShowSucceededEvent, this, &AdSystemInterstitials::ProviderAdShowSuccessEvent, on);
+    Hear(Provider::OnInterstitialAdShowFailedEvent, this, &AdSystemInterstitials::ProviderAdShowFailEvent, on);
+    Hear(XPromoEvents::OnInterstitialAdShowFailedEvent, this, &AdSystemInterstitials::XPromoAdShowFailEvent, on);
+    Hear(Provider::OnInterstitialAdClickedEvent, this, &AdSystemInterstitials::ProviderAdClickedEvent, on);
+    Hear(XPromoEvents::OnInterstitialAdClickedEvent, this, &AdSystemInterstitials::XPromoAdClickedEvent, on);
+    Hear(Provider::OnInterstitialAdStartedEvent, this, &AdSystemInterstitials::ProviderAdStartedEvent, on);
+    Hear(XPromoEvents::OnInterstitialAdStartedEvent, this, &AdSystemInterstitials::XPromoAdStartedEvent, on);
+    Hear(Provider::OnInterstitialAdFinishedEvent, this, &AdSystemInterstitials::ProviderAdFinishedEvent, on);
+    Hear(XPromoEvents::OnInterstitialAdFinishedEvent, this, &AdSystemInterstitials::XPromoAdFinishedEvent, on);
+}
+
+void AdSystemInterstitials::ProviderAdReadyEvent() { TryShowSplashAd(); }
+
+void AdSystemInterstitials::ProviderAdLoadFailedEvent(const std::string&) {
+    // A load in the background says nothing of an own advert on screen, whose end releases the caller.
+    if (!m_xPromoAdInProgress) CallInterstitialCallback();
+}
+
+void AdSystemInterstitials::ProviderAdShowSuccessEvent() {}
+void AdSystemInterstitials::ProviderAdShowFailEvent(const std::string& error) { AdShowFailEvent(error, false); }
+void AdSystemInterstitials::XPromoAdShowFailEvent(const std::string& error) { AdShowFailEvent(error, true); }
+void AdSystemInterstitials::ProviderAdClickedEvent(const std::string&) {
+    SendVelmAdEvent(AdInteraction::CLICKED, false, 0);
+}
+void AdSystemInterstitials::XPromoAdClickedEvent(const XPromoAdInfo&) {
+    SendVelmAdEvent(AdInteraction::CLICKED, true, 0);
+}
+void AdSystemInterstitials::ProviderAdStartedEvent(const CoreAdImpressionData&) { OnAdStarted(); }
+void AdSystemInterstitials::XPromoAdStartedEvent(const XPromoAdInfo&) {
+    if (!IsXPromoSimulationMode()) OnAdStarted();
+}
+void AdSystemInterstitials::ProviderAdFinishedEvent(const std::string&) { AdFinishedEvent(false); }
+void AdSystemInterstitials::XPromoAdFinishedEvent(const XPromoAdInfo&) { AdFinishedEvent(true); }
 
 int AdSystemInterstitials::GetWaterfallIndex() const { return m_adsProvider ? m_adsProvider->GetWaterfallIndex() : -1; }
 

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace xpromo {
+struct XPromoAdInfo;
+}
+
 namespace ads {
 
 struct CoreAdImpressionData;
@@ -58,6 +62,20 @@ public:
     ClearInterstitialPopUp* ClearPopUp() const { return m_clearInterstitialPopUp.Get(); }
 
 private:
+    /// Adds (or with false removes) the handlers of the provider's and the engine's events.
+    void Subscribe(bool on);
+    void ProviderAdReadyEvent();
+    void ProviderAdLoadFailedEvent(const std::string& error);
+    void ProviderAdShowSuccessEvent();
+    void ProviderAdShowFailEvent(const std::string& error);
+    void XPromoAdShowFailEvent(const std::string& error);
+    void ProviderAdClickedEvent(const std::string& location);
+    void XPromoAdClickedEvent(const xpromo::XPromoAdInfo& adInfo);
+    void ProviderAdStartedEvent(const CoreAdImpressionData& impression);
+    void XPromoAdStartedEvent(const xpromo::XPromoAdInfo& adInfo);
+    void ProviderAdFinishedEvent(const std::string& adUnit);
+    void XPromoAdFinishedEvent(const xpromo::XPromoAdInfo& adInfo);
+
     void Refuse(const std::string& cause);
     void CheckProbabilityForConsecutiveAd();
     bool TryShowXPromoAd(bool noFill);

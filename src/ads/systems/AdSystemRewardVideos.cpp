@@ -23,38 +23,45 @@ using xpromo::XPromoEvents;
 
 AdSystemRewardVideos::AdSystemRewardVideos() : AdSystemBase("Reward Videos") {}
 
-AdSystemRewardVideos::~AdSystemRewardVideos() {
-    for (auto* event : {&Provider::OnRewardedVideoAdLoadedEvent, &Provider::OnRewardedVideoAdRewardedEvent,
-                        &Provider::OnRewardedVideoAdSkippedEvent})
-        event->RemoveKey(this);
-    Provider::OnRewardedVideoAdStartedEvent.RemoveKey(this);
-    Provider::OnRewardedVideoAdShowFailedEvent.RemoveKey(this);
-    Provider::OnRewardedVideoAdClickedEvent.RemoveKey(this);
-    for (auto* event : {&XPromoEvents::OnRewardAdStartedEvent, &XPromoEvents::OnRewardAdRewardedEvent,
-                        &XPromoEvents::OnRewardAdSkippedEvent, &XPromoEvents::OnRewardAdClickedEvent})
-        event->RemoveKey(this);
-    XPromoEvents::OnRewardAdShowFailedEvent.RemoveKey(this);
-}
+AdSystemRewardVideos::~AdSystemRewardVideos() { Subscribe(false); }
 
 void AdSystemRewardVideos::Initialise(AdsProviderBase* adsProvider, XPromoAdEngine* xPromoManager, IDelegate* del) {
     AdSystemBase::Initialise(adsProvider, xPromoManager);
     m_delegate = del;
-    Listen(Provider::OnRewardedVideoAdLoadedEvent, this, [this] { AdLoadedEvent(); });
-    Listen(Provider::OnRewardedVideoAdStartedEvent, this,
-           [this](const CoreAdImpressionData&) { AdStartedEvent(false); });
-    Listen(XPromoEvents::OnRewardAdStartedEvent, this, [this](const XPromoAdInfo&) { AdStartedEvent(true); });
-    Listen(Provider::OnRewardedVideoAdRewardedEvent, this, [this] { AdRewardedEvent(false); });
-    Listen(XPromoEvents::OnRewardAdRewardedEvent, this, [this](const XPromoAdInfo&) { AdRewardedEvent(true); });
-    Listen(Provider::OnRewardedVideoAdSkippedEvent, this, [this] { AdSkippedEvent(false); });
-    Listen(XPromoEvents::OnRewardAdSkippedEvent, this, [this](const XPromoAdInfo&) { AdSkippedEvent(true); });
-    Listen(Provider::OnRewardedVideoAdShowFailedEvent, this,
-           [this](int code, const std::string&) { AdShowFailedEvent(code, false); });
-    Listen(XPromoEvents::OnRewardAdShowFailedEvent, this,
-           [this](int32_t code, const std::string&) { AdShowFailedEvent(code, true); });
-    Listen(Provider::OnRewardedVideoAdClickedEvent, this,
-           [this](const std::string&) { SendVelmAdEvent(AdInteraction::CLICKED, false, 0); });
-    Listen(XPromoEvents::OnRewardAdClickedEvent, this,
-           [this](const XPromoAdInfo&) { SendVelmAdEvent(AdInteraction::CLICKED, true, 0); });
+    Subscribe(true);
+}
+
+void AdSystemRewardVideos::Subscribe(bool on) {
+    Hear(Provider::OnRewardedVideoAdLoadedEvent, this, &AdSystemRewardVideos::AdLoadedEvent, on);
+    Hear(Provider::OnRewardedVideoAdStartedEvent, this, &AdSystemRewardVideos::ProviderAdStartedEvent, on);
+    Hear(XPromoEvents::OnRewardAdStartedEvent, this, &AdSystemRewardVideos::XPromoAdStartedEvent, on);
+    Hear(Provider::OnRewardedVideoAdRewardedEvent, this, &AdSystemRewardVideos::ProviderAdRewardedEvent, on);
+    Hear(XPromoEvents::OnRewardAdRewardedEvent, this, &AdSystemRewardVideos::XPromoAdRewardedEvent, on);
+    Hear(Provider::OnRewardedVideoAdSkippedEvent, this, &AdSystemRewardVideos::ProviderAdSkippedEvent, on);
+    Hear(XPromoEvents::OnRewardAdSkippedEvent, this, &AdSystemRewardVideos::XPromoAdSkippedEvent, on);
+    Hear(Provider::OnRewardedVideoAdShowFailedEvent, this, &AdSystemRewardVideos::ProviderAdShowFailedEvent, on);
+    Hear(XPromoEvents::OnRewardAdShowFailedEvent, this, &AdSystemRewardVideos::XPromoAdShowFailedEvent, on);
+    Hear(Provider::OnRewardedVideoAdClickedEvent, this, &AdSystemRewardVideos::ProviderAdClickedEvent, on);
+    Hear(XPromoEvents::OnRewardAdClickedEvent, this, &AdSystemRewardVideos::XPromoAdClickedEvent, on);
+}
+
+void AdSystemRewardVideos::ProviderAdStartedEvent(const CoreAdImpressionData&) { AdStartedEvent(false); }
+void AdSystemRewardVideos::XPromoAdStartedEvent(const XPromoAdInfo&) { AdStartedEvent(true); }
+void AdSystemRewardVideos::ProviderAdRewardedEvent() { AdRewardedEvent(false); }
+void AdSystemRewardVideos::XPromoAdRewardedEvent(const XPromoAdInfo&) { AdRewardedEvent(true); }
+void AdSystemRewardVideos::ProviderAdSkippedEvent() { AdSkippedEvent(false); }
+void AdSystemRewardVideos::XPromoAdSkippedEvent(const XPromoAdInfo&) { AdSkippedEvent(true); }
+void AdSystemRewardVideos::ProviderAdShowFailedEvent(int errorCode, const std::string&) {
+    AdShowFailedEvent(errorCode, false);
+}
+void AdSystemRewardVideos::XPromoAdShowFailedEvent(int32_t errorCode, const std::string&) {
+    AdShowFailedEvent(errorCode, true);
+}
+void AdSystemRewardVideos::ProviderAdClickedEvent(const std::string&) {
+    SendVelmAdEvent(AdInteraction::CLICKED, false, 0);
+}
+void AdSystemRewardVideos::XPromoAdClickedEvent(const XPromoAdInfo&) {
+    SendVelmAdEvent(AdInteraction::CLICKED, true, 0);
 }
 
 std::optional<std::vector<std::string>> AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(

@@ -7,7 +7,13 @@
 
 #include <string>
 
+namespace xpromo {
+struct XPromoAdInfo;
+}
+
 namespace ads {
+
+struct CoreAdImpressionData;
 
 /// Shows a rewarded video when the game asks for one and reports the outcome once: an own advert when it
 /// outbids the mediated one, else the mediated one, else an own advert in place of a missing fill. While no
@@ -59,6 +65,19 @@ public:
     bool IsCallbackPending() const { return bool(m_adCallback); }
 
 private:
+    /// Adds (or with false removes) the handlers of the provider's and the engine's events.
+    void Subscribe(bool on);
+    void ProviderAdStartedEvent(const CoreAdImpressionData& impression);
+    void XPromoAdStartedEvent(const xpromo::XPromoAdInfo& adInfo);
+    void ProviderAdRewardedEvent();
+    void XPromoAdRewardedEvent(const xpromo::XPromoAdInfo& adInfo);
+    void ProviderAdSkippedEvent();
+    void XPromoAdSkippedEvent(const xpromo::XPromoAdInfo& adInfo);
+    void ProviderAdShowFailedEvent(int errorCode, const std::string& error);
+    void XPromoAdShowFailedEvent(int32_t errorCode, const std::string& error);
+    void ProviderAdClickedEvent(const std::string& location);
+    void XPromoAdClickedEvent(const xpromo::XPromoAdInfo& adInfo);
+
     void ShowRewardAdBlocker();
     void RemoveRewardAdBlocker();
     bool TryShowXPromoAd(bool noFill);
