@@ -142,7 +142,7 @@ protected:
     }
 
     /// The ad manager with its plug-in; `ready` also lets the service finish its start.
-    ads::AdsManager& StartAds(bool ready = true, bool withTemplates = true) {
+    ads::AdsManager& StartAds(bool ready = true, bool withTemplates = true, ads::XPromoAdEngine* engine = nullptr) {
         eng::Object& object = eng::Object::Create("AdsManager");
         auto& plugin = object.Add<ads::AdsInterface>();
         if (withTemplates) {
@@ -151,7 +151,7 @@ protected:
             plugin.m_templateBannerCloseButton = content::BANNER_CLOSE_BUTTON;
         }
         m_ads = &object.Add<ads::AdsManager>();
-        m_ads->Initialise(&plugin, &plugin, &plugin, nullptr);
+        m_ads->Initialise(&plugin, &plugin, &plugin, engine);
         if (ready) m_mediation->FinishInit();
         return *m_ads;
     }
