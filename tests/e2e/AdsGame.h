@@ -13,6 +13,12 @@
 
 namespace test {
 
+/// The control of that name can be pressed now.
+inline bool Pressable(const std::string& control) {
+    const std::vector<std::string> controls = eng::UiSystem::Get().PressableControls();
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
 /// The real game on the rig, with the stand-in adverts answering as device.json says, played by finger:
 /// the consent card is answered, races are won by the pilot and the screens are left through their controls.
 class AdsGame {
@@ -32,10 +38,7 @@ public:
 
     GameRig& Rig() { return *m_rig; }
 
-    bool Has(const std::string& control) {
-        const std::vector<std::string> controls = eng::UiSystem::Get().PressableControls();
-        return std::find(controls.begin(), controls.end(), control) != controls.end();
-    }
+    bool Has(const std::string& control) { return Pressable(control); }
     /// Runs until the control can be pressed, at most `seconds` of game time.
     bool WaitFor(const std::string& control, double seconds) {
         for (double waited = 0; waited < seconds && m_rig->IsRunning(); waited += 0.25) {
