@@ -23,14 +23,14 @@ struct GpuTexture {
     uint32_t version = 0;
 };
 
-GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool smooth) {
+GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool smooth, bool repeatAcross = false) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatAcross ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t;
 }
@@ -44,7 +44,7 @@ uint8_t SoftAlpha(float across, float soft) {
 }  // namespace
 
 struct GlCache::Impl {
-    GLuint white = 0, softDisc = 0, softLine = 0;
+    GLuint white = 0, softDisc = 0, softLine = 0, dottedLine = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<eng::TextureId, GpuTexture> textures;
 };
@@ -64,6 +64,14 @@ GlCache::GlCache() : m(std::make_unique<Impl>()) {
     for (int y = 0; y < kSize; ++y)
         line[size_t(y) * 4 + 3] = SoftAlpha(std::abs((float(y) + 0.5f) / kSize * 2 - 1), 0.5f);
     m->softLine = MakeTexture(1, kSize, line.data(), true);
+    // A dot in the middle of each repeat, with clear space between: the texture is twice as long as high.
+    std::vector<uint8_t> dots(size_t(kSize) * 2 * kSize * 4, 255);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize * 2; ++x) {
+            float dx = ((float(x) + 0.5f) / kSize - 1) * 1.6f, dy = (float(y) + 0.5f) / kSize * 2 - 1;
+            dots[size_t(y * kSize * 2 + x) * 4 + 3] = SoftAlpha(std::sqrt(dx * dx + dy * dy), 0.2f);
+        }
+    m->dottedLine = MakeTexture(kSize * 2, kSize, dots.data(), true, true);
 }
 
 GlCache::~GlCache() {
@@ -73,8 +81,8 @@ GlCache::~GlCache() {
         glDeleteBuffers(1, &g.indices);
     }
     for (auto& [id, t] : m->textures) glDeleteTextures(1, &t.name);
-    GLuint builtIn[] = {m->white, m->softDisc, m->softLine};
-    glDeleteTextures(3, builtIn);
+    GLuint builtIn[] = {m->white, m->softDisc, m->softLine, m->dottedLine};
+    glDeleteTextures(4, builtIn);
 }
 
 void GlCache::MakeVertexArray(unsigned& vao, unsigned& vertices, unsigned& indices, size_t stride,
@@ -96,6 +104,7 @@ unsigned GlCache::Texture(eng::TextureId id) {
     if (id == 0) return m->white;
     if (id == eng::RenderFrame::kSoftDisc) return m->softDisc;
     if (id == eng::RenderFrame::kSoftLine) return m->softLine;
+    if (id == eng::RenderFrame::kDottedLine) return m->dottedLine;
     const eng::ImageData* image = eng::Textures::Image(id);
     if (!image || image->width <= 0 || image->height <= 0 ||
         image->rgba.size() < size_t(image->width) * size_t(image->height) * 4)

@@ -131,6 +131,14 @@ float Blobs() {
     return mix(1.0, shade, uReceiveShadows);
 }
 
+// Light above white rolls off softly instead of clipping, so bright foam on a pale track keeps its shape;
+// everything darker than the knee is left exactly as it was.
+vec3 Shoulder(vec3 c) {
+    const float knee = 0.8;
+    vec3 over = max(c - knee, 0.0);
+    return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -164,7 +172,7 @@ void main() {
     color = mix(color, uSkyHorizon, edge * edge * edge * edge * 0.6);
 #endif
 #endif
-    outColor = vec4(mix(color, uFogColor.rgb, vFog), base.a);
+    outColor = vec4(mix(Shoulder(color), uFogColor.rgb, vFog), base.a);
 }
 )";
 

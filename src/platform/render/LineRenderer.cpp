@@ -26,8 +26,9 @@ void LineRenderer::BuildEffect(const ViewData& view, RenderFrame& frame) {
         float half = (m_widthCurve ? m_widthCurve->Evaluate(t) : LerpUnclamped(m_startWidth, m_endWidth, t)) * 0.5f;
         a.position = p - side * half;
         b.position = p + side * half;
-        a.uv = {t, 0};
-        b.uv = {t, 1};
+        const float u = m_tileLength > 0 ? m_along[i] / m_tileLength : t;
+        a.uv = {u, 0};
+        b.uv = {u, 1};
         return std::pair{a, b};
     };
     TextureId texture = TextureOr(m_texture);

@@ -21,7 +21,8 @@ public:
     std::optional<Curve> m_widthCurve;
     Gradient m_color{Color{}, Color{}};
     bool m_useWorldSpace = true;  ///< false: points are in the object's local space
-    TextureId m_texture = 0;      ///< stretched along the length
+    TextureId m_texture = 0;      ///< stretched along the length, unless tiled
+    float m_tileLength = 0;       ///< metres per repeat of the texture along the line; 0 stretches it once
     Blend m_blend = Blend::Transparent;
 
     /// Copies the points; a line of fewer than two is not drawn. Reuses its buffer, so a line that is set every

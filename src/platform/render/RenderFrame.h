@@ -69,6 +69,8 @@ struct RenderFrame {
     static constexpr TextureId kSoftDisc = 0xfffffff0u;
     /// A white band that fades out towards both long edges (v = 0 and 1): a jet or an arc that looks round.
     static constexpr TextureId kSoftLine = 0xfffffff1u;
+    /// Round soft dots, one per unit of u, repeating along u: a dotted line when u counts metres.
+    static constexpr TextureId kDottedLine = 0xfffffff2u;
 
     Vec2 targetSize{0};  ///< pixels
     bool hasView = false;

@@ -4,6 +4,8 @@
 #include "platform/render/RenderSystem.h"
 #include "support/EngineFixture.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace eng;
@@ -49,6 +51,14 @@ TEST_F(Effects, LineIsARibbonFacingTheCamera) {
     const EffectVertex* curved = &m_system->Gather().effectVertices[4];
     EXPECT_NEAR(glm::distance(curved[0].position, curved[3].position), 0.3f, 1e-5f) << "a curve sets the width";
     line.m_widthCurve.reset();
+
+    // Stretched, u runs 0 to 1 over the whole line; tiled, it counts repeats, so dots keep their spacing.
+    const float length = 2 * std::sqrt(2.0f);
+    EXPECT_NEAR(m_system->Gather().effectVertices[5].uv.x, 1, 1e-5f);
+    line.m_tileLength = 0.5f;
+    EXPECT_NEAR(m_system->Gather().effectVertices[5].uv.x, length / 0.5f, 1e-4f);
+    EXPECT_NEAR(m_system->Gather().effectVertices[1].uv.x, length / 2 / 0.5f, 1e-4f);
+    line.m_tileLength = 0;
 
     line.m_useWorldSpace = false;
     o.SetPosition({0, 5, 0});
