@@ -1,6 +1,9 @@
 #include "content/game/Look.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 namespace content {
 
@@ -12,6 +15,52 @@ eng::MaterialRef Look::Glossy(uint32_t rgb) {
     m.gloss = 0.85f;
     m.rim = 0.45f;
     return eng::MakeMaterial(m);
+}
+
+eng::MaterialRef Look::Foam(uint32_t rgb) {
+    eng::Material m;
+    m.color = eng::Color::Hex(rgb);
+    const eng::Color c = m.color;
+    m.emission = {c.r * 0.1f, c.g * 0.1f, c.b * 0.1f, 1};
+    m.gloss = 0.92f;
+    m.rim = 0.55f;
+    m.rimColor = eng::Color::Hex(0xffffff);
+    return eng::MakeMaterial(m);
+}
+
+eng::MeshRef Look::FoamPuff() {
+    static eng::MeshRef mesh = [] {
+        eng::Mesh puff = eng::Mesh::Sphere(0.5f, 14, 10);
+        for (eng::Vertex& v : puff.vertices) {
+            eng::Vec3 p = v.position;
+            const float angle = std::atan2(p.z, p.x);
+            // A slow swirl of three lobes over the upper half, and a base that spreads as foam settles.
+            const float up = std::max(0.0f, p.y * 2);
+            const float lobes = 1 + 0.07f * up * std::sin(angle * 3 + up * 2.2f);
+            const float spread = p.y < 0 ? 1 + 0.22f * std::min(1.0f, -p.y * 2.2f) : 1;
+            p.x *= lobes * spread;
+            p.z *= lobes * spread;
+            p.y = p.y < 0 ? p.y * 0.72f : p.y * 1.04f;
+            v.position = p;
+        }
+        // Normals of the deformed ball from its faces, summed over the copies of a vertex on the seam and the
+        // poles so that no crease shows.
+        std::map<std::tuple<int, int, int>, eng::Vec3> sums;
+        auto key = [](eng::Vec3 p) {
+            return std::tuple{int(std::lround(p.x * 1e4f)), int(std::lround(p.y * 1e4f)), int(std::lround(p.z * 1e4f))};
+        };
+        for (size_t i = 0; i + 2 < puff.indices.size(); i += 3) {
+            const eng::Vec3 a = puff.vertices[puff.indices[i]].position,
+                            b = puff.vertices[puff.indices[i + 1]].position,
+                            c = puff.vertices[puff.indices[i + 2]].position;
+            const eng::Vec3 n = glm::cross(b - a, c - a);
+            for (eng::Vec3 p : {a, b, c}) sums[key(p)] += n;
+        }
+        for (eng::Vertex& v : puff.vertices) v.normal = eng::Normalized(sums[key(v.position)]);
+        puff.Changed();
+        return eng::MakeMesh(std::move(puff));
+    }();
+    return mesh;
 }
 
 eng::MeshRef Look::Sphere() {

@@ -21,10 +21,15 @@ struct Look {
 
     static eng::MaterialRef Solid(uint32_t rgb, float gloss = 0.3f);
     static eng::MaterialRef Glossy(uint32_t rgb);
+    /// Foam: creamy and wet, lit from within a little so it never turns grey in shade, with a bright rim.
+    static eng::MaterialRef Foam(uint32_t rgb);
     /// Shared meshes by kind, built once.
     static eng::MeshRef Sphere();   ///< radius 0.5
     static eng::MeshRef Box();      ///< 1 x 1 x 1
     static eng::MeshRef Rounded();  ///< 1 x 1 x 1 with soft edges
+    /// A dollop of foam about 1 across: a smooth ball settled on a soft, wider base with a lazy swirl on
+    /// top, so that neighbours run together into one mass.
+    static eng::MeshRef FoamPuff();
 };
 
 }  // namespace content

@@ -1,8 +1,8 @@
 #include "content/game/Racers.h"
 
-#include "content/game/Animations.h"
 #include "content/game/Look.h"
 #include "content/game/Parts.h"
+#include "content/game/look/Characters.h"
 #include "core/ui/UIAnimator.h"
 #include "game/foam/FoamStream.h"
 #include "game/foam/Globule.h"
@@ -19,12 +19,12 @@
 #include "game/runner/ProjectCosmeticData.h"
 #include "kit/ghosts/GhostPlayer.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderFrame.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
 
@@ -58,10 +58,13 @@ Weapon& BuildGun(Object& racer, Character& body, bool player) {
     // The smoothing runs in game time: short, so that in slow motion the foam still follows the finger.
     trajectory.m_reticuleSmoothingTime = 0.03f;
     if (player) {
+        // A dotted arc reads as a path to follow and never as a jet.
         auto& line = muzzle.Add<eng::LineRenderer>();
-        line.m_startWidth = 0.09f;
-        line.m_endWidth = 0.05f;
-        line.m_color = {eng::Color::Hex(Look::ARC, 0.9f), eng::Color::Hex(Look::ARC, 0.35f)};
+        line.m_startWidth = 0.2f;
+        line.m_endWidth = 0.2f;
+        line.m_texture = eng::RenderFrame::kDottedLine;
+        line.m_tileLength = 0.45f;
+        line.m_color = {eng::Color::Hex(Look::ARC, 1), eng::Color::Hex(Look::ARC, 0.7f)};
         trajectory.m_lineRenderer = line;
     }
     muzzle.SetActive(false);
@@ -70,9 +73,10 @@ Weapon& BuildGun(Object& racer, Character& body, bool player) {
     Object& jet = Parts::Child(pivot, "Jet", {0, 0.05f, 0.42f});
     auto& stream = jet.Add<FoamStream>();
     auto& jetLine = jet.Add<eng::LineRenderer>();
-    jetLine.m_startWidth = 0.12f;
-    jetLine.m_endWidth = 0.32f;
-    jetLine.m_color = {eng::Color::Hex(Look::FOAM, 0.95f), eng::Color::Hex(Look::FOAM, 0.55f)};
+    jetLine.m_startWidth = 0.2f;
+    jetLine.m_endWidth = 0.42f;
+    jetLine.m_texture = eng::RenderFrame::kSoftLine;
+    jetLine.m_color = {eng::Color::Hex(Look::FOAM, 1), eng::Color::Hex(Look::FOAM, 0.85f)};
     stream.m_lineRenderer = jetLine;
     stream.m_rayLayerMask = L::Solid();
     weapon.m_foamStream = stream;
@@ -80,10 +84,14 @@ Weapon& BuildGun(Object& racer, Character& body, bool player) {
     Object& spray = Parts::Child(pivot, "MuzzleSpray", {0, 0.05f, 0.45f});
     auto& particles = spray.Add<eng::ParticleSystem>();
     particles.m_playOnAwake = false;
-    particles.m_rateOverTime = 30;
-    particles.m_startSpeed = {1, 2};
-    particles.m_startLifetime = {0.2f, 0.35f};
-    particles.m_startSize = {0.06f, 0.12f};
+    // Droplets thrown off at the nozzle, falling away from the jet.
+    particles.m_rateOverTime = 45;
+    particles.m_startSpeed = {1.5f, 3.5f};
+    particles.m_startLifetime = {0.25f, 0.5f};
+    particles.m_startSize = {0.08f, 0.18f};
+    particles.m_gravityModifier = 0.8f;
+    particles.m_coneAngle = 20;
+    particles.m_endSize = 0.4f;
     particles.m_startColor = eng::Color::Hex(Look::FOAM);
     weapon.m_fireParticle = particles;
 
@@ -101,94 +109,11 @@ Weapon& BuildGun(Object& racer, Character& body, bool player) {
     return weapon;
 }
 
-struct CharacterLook {
-    const char* id;
-    uint32_t skin, suit, foam;
-};
-// The characters and the foam each one sprays; the first is everyone's from the start.
-constexpr CharacterLook kCharacters[] = {
-    {"char_sunny", 0xffd7b5, 0xff7a59, 0xfff7ec},
-    {"char_mint", 0xf1c9a5, 0x3ecf8e, 0xd9fff0},
-    {"char_berry", 0xe0b08c, 0xb388ff, 0xf3e8ff},
-};
-
-std::string CharacterTemplate(const CharacterLook& c) { return std::string("Prefabs/Characters/") + c.id; }
-
-/// The model's bones for a death: kinematic while the animation moves them, loose and jointed to the body when
-/// the racer ragdolls. They sit on the ragdoll layer, which meets the ground and foam but no trigger and not
-/// the racer's own capsule.
-void AddRagdoll(Object& model) {
-    auto bone = [](Object& o, float mass) -> eng::Rigidbody& {
-        o.SetLayer(L::RAGDOLL);
-        auto& rb = o.Add<eng::Rigidbody>();
-        rb.m_type = eng::BodyType::Kinematic;
-        rb.m_mass = mass;
-        return rb;
-    };
-    auto capsule = [](Object& o, eng::Vec3 center, float radius, float height, int direction) {
-        auto& c = o.Add<eng::CapsuleCollider>();
-        c.m_center = center;
-        c.m_radius = radius;
-        c.m_height = height;
-        c.m_direction = direction;
-    };
-    auto joint = [](Object& o, eng::Rigidbody& body, eng::Vec3 anchor, eng::Vec3 twist) {
-        auto& j = o.Add<eng::CharacterJoint>();
-        j.m_connectedBody = body;
-        j.m_anchor = anchor;
-        j.m_twistAxis = twist;
-        j.m_swingAxis = std::abs(twist.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
-        j.m_twistLimit = 25;
-        j.m_swingLimit1 = j.m_swingLimit2 = 60;
-    };
-    Object* body = model.Find("Body");
-    if (!body) return;
-    eng::Rigidbody& torso = bone(*body, 3);
-    capsule(*body, Vec3(0), 0.28f, 0.8f, 1);
-    if (Object* head = model.Find("Head")) {
-        bone(*head, 1);
-        head->Add<eng::SphereCollider>().m_radius = 0.5f;
-        joint(*head, torso, {0, -0.6f, 0}, {0, 1, 0});
-    }
-    for (const char* leg : {"LegL", "LegR"})
-        if (Object* o = model.Find(leg)) {
-            bone(*o, 1);
-            capsule(*o, {0, -0.27f, 0}, 0.09f, 0.55f, 1);
-            joint(*o, torso, Vec3(0), {0, -1, 0});
-        }
-    for (const char* arm : {"ArmL", "ArmR"})
-        if (Object* o = model.Find(arm)) {
-            bone(*o, 0.6f);
-            capsule(*o, {0, 0, 0.2f}, 0.09f, 0.55f, 2);
-            joint(*o, torso, Vec3(0), {0, 0, 1});
-        }
-}
-
-/// A jointed toy: body, head, two arms and two legs, coloured by the character.
-void BuildModel(Object& model, uint32_t skin, uint32_t suit) {
-    const auto skinM = Look::Solid(skin, 0.35f), suitM = Look::Glossy(suit), dark = Look::Solid(0x333344, 0.4f);
-    Parts::Shape(model, "Body", eng::MakeMesh(eng::Mesh::Capsule(0.28f, 0.8f, 10, 3)), suitM, {0, 0.95f, 0});
-    Object& head = Parts::Shape(model, "Head", Look::Sphere(), skinM, {0, 1.58f, 0}, Vec3(0.5f));
-    // The eyes go with the head, in its half-size space, when it bobs or comes loose.
-    Parts::Shape(head, "EyeL", Look::Sphere(), dark, {-0.18f, 0.08f, 0.44f}, Vec3(0.14f));
-    Parts::Shape(head, "EyeR", Look::Sphere(), dark, {0.18f, 0.08f, 0.44f}, Vec3(0.14f));
-    auto limb = eng::MakeMesh(eng::Mesh::Capsule(0.09f, 0.55f, 8, 2));
-    for (float side : {-1.0f, 1.0f}) {
-        Object& leg = Parts::Child(model, side < 0 ? "LegL" : "LegR", {side * 0.13f, 0.55f, 0});
-        Parts::Shape(leg, "Mesh", limb, suitM, {0, -0.27f, 0});
-        Object& arm = Parts::Child(model, side < 0 ? "ArmL" : "ArmR", {side * 0.34f, 1.2f, 0});
-        Parts::Shape(arm, "Mesh", limb, suitM, {0, 0, 0.2f}).SetLocalRotation(eng::AngleAxis(90, {1, 0, 0}));
-        Parts::Child(arm, side < 0 ? "HandL" : Character::RIGHT_HAND_BONE, {0, 0, 0.45f});
-    }
-    AddRagdoll(model);
-    AddRacerAnimations(model);
-}
-
 Character& BuildBody(Object& racer, bool player) {
     auto& body = racer.Add<Character>();
     Object& holder = Parts::Child(racer, "Cosmetic");
     body.m_cosmeticHolder = holder;
-    eng::Templates::Instantiate(CharacterTemplate(kCharacters[player ? 0 : 1]), &holder);
+    eng::Templates::Instantiate(characters::Template(player ? 0 : 1), &holder);
     body.m_turboMaterial = Look::Glossy(0xffd23f);
     body.m_weapon = &BuildGun(racer, body, player);
     // Grounds the racer on the Low pipeline, where there is no shadow map.
@@ -251,7 +176,7 @@ void BuildGlobule(Object& root) {
     auto& sphere = root.Add<eng::SphereCollider>();
     sphere.m_radius = 0.001f;
     auto& renderer = root.Add<eng::MeshRenderer>();
-    renderer.Set(Look::Sphere(), Look::Glossy(Look::FOAM));
+    renderer.Set(Look::FoamPuff(), Look::Foam(Look::FOAM));
     auto& g = root.Add<Globule>();
     g.m_rigidBody = rb;
     g.m_sphereCollider = sphere;
@@ -272,9 +197,14 @@ void BuildGlobule(Object& root) {
 void BuildJetParticles(Object& root) {
     auto& p = root.Add<eng::ParticleSystem>();
     p.m_playOnAwake = false;
-    p.m_rateOverTime = 14;
+    // Droplets along the jet: they part from it and fall, smaller as they go.
+    p.m_rateOverTime = 22;
     p.m_startColor = eng::Color::Hex(Look::FOAM);
-    p.m_endSize = 0.6f;
+    p.m_startSize = {0.12f, 0.26f};
+    p.m_startLifetime = {0.3f, 0.6f};
+    p.m_startSpeed = {0.5f, 1.5f};
+    p.m_gravityModifier = 0.5f;
+    p.m_endSize = 0.3f;
     p.m_maxParticles = 40;
 }
 
@@ -302,24 +232,10 @@ void BuildStep(Object& root) {
 
 }  // namespace
 
-std::vector<kit::CosmeticRef> GameCosmetics() {
-    std::vector<kit::CosmeticRef> list;
-    for (const CharacterLook& c : kCharacters) {
-        auto data = std::make_shared<ProjectCosmeticData>();
-        data->clientID = c.id;
-        data->localKey = c.id;
-        data->gameObject = CharacterTemplate(c);
-        data->foamMaterial = Look::Glossy(c.foam);
-        data->foamStreamMaterial = Look::Solid(c.foam);
-        ProjectCosmeticData::Register(data);
-        list.push_back(data);
-    }
-    return list;
-}
+std::vector<kit::CosmeticRef> GameCosmetics() { return characters::Cosmetics(); }
 
 void RegisterRacers() {
-    for (const CharacterLook& c : kCharacters)
-        eng::Templates::Register(CharacterTemplate(c), [c](Object& root) { BuildModel(root, c.skin, c.suit); });
+    characters::Register();
     eng::Templates::Register("Prefabs/Racers/CharacterPlayer", BuildRunner);
     eng::Templates::Register("Prefabs/Racers/CharacterAI", BuildRival);
     eng::Templates::Register("Prefabs/Foam/Globule", BuildGlobule);
