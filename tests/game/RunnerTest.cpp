@@ -1,7 +1,9 @@
 #include "RaceFixture.h"
 
 #include "game/foam/FoamManager.h"
+#include "game/foam/Weapon.h"
 #include "game/race/GameplayEvents.h"
+#include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
 #include "platform/scene/Time.h"
 
@@ -69,6 +71,26 @@ TEST_F(Runners, FallsIntoAGapDiesAndComesBackAtItsCheckpoint) {
     EXPECT_NEAR(runner.Owner().Position().y, 0, 0.3f);
     ASSERT_TRUE(RunUntil([&] { return runner.GetState() == State::RUNNING; }, 1));
     GameplayEvents::RacerDiedEvent.RemoveKey(key);
+}
+
+TEST_F(Runners, HoldsTheGunInItsRightHandWhereverItAimsUntilItLetsGo) {
+    eng::Object& track = Track({P(Kind::Floor, {{Field::Length, 40}}), P(Kind::Finish)});
+    CharacterPlayer& runner = MakeRunner(track);
+    Character& body = *runner.GetCharacter();
+    GameplayEvents::SendCountdownFinishedEvent();
+    auto gap = [&] {
+        const eng::Object* hand = body.Owner().FindDeep(Character::RIGHT_HAND_BONE);
+        return eng::Length(hand->Position() - body.m_IKweaponTransform->Position());
+    };
+    for (float pitch : {-30.0f, 0.0f, 25.0f}) {
+        body.GetWeapon()->SetAimTrajectory(pitch);
+        RunFor(0.3);
+        EXPECT_LT(gap(), 0.03f) << "aimed at " << pitch;
+    }
+    body.DisableIK();
+    body.GetWeapon()->SetAimTrajectory(-30);
+    RunFor(0.3);
+    EXPECT_GT(gap(), 0.03f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/level/Level.h"
 #include "game/race/GameplayEvents.h"
 #include "game/race/Singletons.h"
+#include "game/runner/IKDelegate.h"
 #include "game/runner/ProjectCosmeticData.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "platform/physics/Rigidbody.h"
@@ -69,6 +70,8 @@ eng::Routine Character::GetCosmeticRefs(std::string replayState, float replayTim
     m_originalMaterials.clear();
     StoreOriginalMaterials();
     if (m_turboOn) TurboActivated();
+    if (IKDelegate* ik = Owner().GetInChildren<IKDelegate>())
+        ik->RegisterDelegate([this](eng::Animator& a) { OnAnimatorIK(a); });
     m_isIKActive = true;
     if (animator && !replayState.empty()) animator->PlayAnimation(replayState, {}, replayTime);
 }
@@ -169,16 +172,15 @@ eng::Routine Character::CelebrationRoutine(bool inStaircase) {
     co_await eng::Seconds(0.3);
 }
 
-void Character::OnLateFrame() { ApplyIK(); }
-
-void Character::ApplyIK() {
-    // The toy models hold the gun in a jointed hand: the hand bone is turned to point at the grip.
-    core::UIAnimator* animator = m_uiAnimator.Get();
-    if (!animator || !m_isIKActive || !m_IKweaponTransform) return;
-    eng::Object* hand = animator->Owner().FindDeep(RIGHT_HAND_BONE);
-    if (!hand || !hand->Parent()) return;
-    const eng::Vec3 to = m_IKweaponTransform->Position() - hand->Parent()->Position();
-    if (eng::Length(to) > 1e-4f) hand->Parent()->SetRotation(eng::LookRotation(eng::Normalized(to), Owner().Up()));
+void Character::OnAnimatorIK(eng::Animator& animator) {
+    using eng::IKGoal;
+    if (!m_uiAnimator) return;
+    const bool held = m_isIKActive && m_IKweaponTransform;
+    animator.SetIKPositionWeight(IKGoal::RightHand, held ? 1.0f : 0.0f);
+    animator.SetIKRotationWeight(IKGoal::RightHand, held ? 1.0f : 0.0f);
+    if (!held) return;
+    animator.SetIKPosition(IKGoal::RightHand, m_IKweaponTransform->Position());
+    animator.SetIKRotation(IKGoal::RightHand, m_IKweaponTransform->Rotation());
 }
 
 Weapon* Character::GetWeapon() const { return m_weapon.Get(); }

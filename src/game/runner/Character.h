@@ -11,6 +11,7 @@ namespace core {
 class UIAnimator;
 }
 namespace eng {
+class Animator;
 class Rigidbody;
 class MeshRenderer;
 }  // namespace eng
@@ -67,12 +68,12 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
-    void OnLateFrame() override;
 
 private:
     eng::Routine GetCosmeticRefs(std::string replayState, float replayTime);
     eng::Routine CelebrationRoutine(bool inStaircase);
-    void ApplyIK();
+    /// The model's inverse-kinematics pass: the right hand on the grip while the hand is held there.
+    void OnAnimatorIK(eng::Animator& animator);
     void CollectRenderers(std::vector<eng::MeshRenderer*>& out) const;
     void GameplayEvents_CountdownFinishedEvent();
 
