@@ -6,7 +6,9 @@
 #include "content/game/look/Portrait.h"
 #include "game/race/GameLayers.h"
 #include "game/runner/Character.h"
+#include "game/runner/IKDelegate.h"
 #include "game/runner/ProjectCosmeticData.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
@@ -167,16 +169,33 @@ void BuildModel(Object& model, const Style& s) {
 
     const auto limb = eng::MakeMesh(eng::Mesh::Capsule(0.09f, 0.55f, 8, 2));
     const auto hand = s.shape == Shape::Robot || s.shape == Shape::Astronaut ? accent : skin;
+    // The gun arm bends at an elbow, so that the hand can stay on the grip however the gun tilts.
+    const auto half = eng::MakeMesh(eng::Mesh::Capsule(0.09f, 0.3f, 8, 2));
+    const auto along = eng::AngleAxis(90, {1, 0, 0});
     for (float side : {-1.0f, 1.0f}) {
         Object& leg = Parts::Child(model, side < 0 ? "LegL" : "LegR", {side * 0.13f, 0.55f, 0});
         Parts::Shape(leg, "Mesh", limb, suit, {0, -0.27f, 0});
         Parts::Shape(leg, "Shoe", Look::Rounded(), accent, {0, -0.52f, 0.05f}, {0.16f, 0.1f, 0.26f});
         Object& arm =
             Parts::Child(model, side < 0 ? "ArmL" : "ArmR", {side * 0.3f * s.build.x + side * 0.04f, 1.2f, 0});
-        Parts::Shape(arm, "Mesh", limb, suit, {0, 0, 0.2f}).SetLocalRotation(eng::AngleAxis(90, {1, 0, 0}));
-        Object& grip = Parts::Child(arm, side < 0 ? "HandL" : Character::RIGHT_HAND_BONE, {0, 0, 0.45f});
+        Object* end = &arm;
+        if (side < 0) {
+            Parts::Shape(arm, "Mesh", limb, suit, {0, 0, 0.2f}).SetLocalRotation(along);
+        } else {
+            Parts::Shape(arm, "Mesh", half, suit, {0, 0, 0.11f}).SetLocalRotation(along);
+            end = &Parts::Child(arm, "ElbowR", {0, 0, 0.22f});
+            Parts::Shape(*end, "Mesh", half, suit, {0, 0, 0.11f}).SetLocalRotation(along);
+        }
+        Object& grip =
+            Parts::Child(*end, side < 0 ? "HandL" : Character::RIGHT_HAND_BONE, {0, 0, side < 0 ? 0.45f : 0.23f});
         Parts::Shape(grip, "Mesh", Look::Sphere(), hand, Vec3(0), Vec3(0.14f));
     }
+    auto& animator = model.Add<eng::Animator>();
+    animator.m_controller = std::make_shared<eng::AnimatorController>();
+    animator.m_humanBones[size_t(eng::HumanBone::RightUpperArm)] = "ArmR";
+    animator.m_humanBones[size_t(eng::HumanBone::RightLowerArm)] = "ArmR/ElbowR";
+    animator.m_humanBones[size_t(eng::HumanBone::RightHand)] = std::string("ArmR/ElbowR/") + Character::RIGHT_HAND_BONE;
+    model.Add<IKDelegate>();
     AddRagdoll(model, s);
     AddRacerAnimations(model);
 }
