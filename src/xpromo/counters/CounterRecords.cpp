@@ -2,7 +2,29 @@
 
 #include "core/utils/JsonSerializer.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
 namespace xpromo {
+namespace {
+
+// The counter service answers with every number as text; saved records hold numbers.
+double Number(const eng::Value& value) {
+    if (const std::string* text = value.AsString()) {
+        char* end = nullptr;
+        double parsed = std::strtod(text->c_str(), &end);
+        return end != text->c_str() && std::isfinite(parsed) ? parsed : 0.0;
+    }
+    return value.GetDouble();
+}
+
+int32_t WholeNumber(const eng::Value& value) {
+    double number = Number(value);
+    return number >= INT32_MIN && number <= INT32_MAX ? int32_t(number) : 0;
+}
+
+}  // namespace
 
 void Interstitial::Count(bool click) {
     (click ? clicks : impressions) += 1;
@@ -18,7 +40,7 @@ eng::Value Interstitial::ToValue() const {
 }
 
 Interstitial Interstitial::FromValue(const eng::Value& value) {
-    return {value["impressions"].GetInt(), value["clicks"].GetInt(), value["ctr"].GetFloat()};
+    return {WholeNumber(value["impressions"]), WholeNumber(value["clicks"]), float(Number(value["ctr"]))};
 }
 
 eng::Value Xpromo::ToValue() const {
@@ -41,7 +63,7 @@ eng::Value Player::ToValue() const {
 }
 
 Player Player::FromValue(const eng::Value& value) {
-    return {Xpromo::FromValue(value["xpromo"]), Mediator::FromValue(value["mediator"]), value["ltv"].GetFloat()};
+    return {Xpromo::FromValue(value["xpromo"]), Mediator::FromValue(value["mediator"]), float(Number(value["ltv"]))};
 }
 
 std::string ToJsonText(const eng::Value& value) { return core::JsonSerializer::JsonEncode(value).value_or("{}"); }

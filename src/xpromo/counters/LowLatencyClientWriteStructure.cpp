@@ -2,6 +2,9 @@
 
 #include "core/facade/Vantrel.h"
 #include "core/utils/TimeUtils.h"
+#include "core/utils/VendorID.h"
+#include "platform/device/DeviceInfo.h"
+#include "xpromo/engine/XPromoManager.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +112,7 @@ void LowLatencyClientWriteStructure::AddImpressionXPromo(const XPromoAdInfo& inf
     record.appAdUniqueId = info.adUnitId;
     FillCounterBlock(record.counters, info.appCreativeID);
     m_currentSessionImpressions.push_back(std::move(record));
+    m_sessionImpressionSerials.push_back(++m_lastSerial);
 
     bool rewarded = IsReward(info.adUnitType);
     m_storeAndReturnCreativesData.AddCreativeImpression(info.appCreativeID, rewarded);
@@ -155,9 +159,52 @@ std::optional<std::string> LowLatencyClientWriteStructure::ReturnImpressionsList
     return out + "]";
 }
 
-void LowLatencyClientWriteStructure::CleanSessionImpressionData(size_t sent) {
-    sent = std::min(sent, m_currentSessionImpressions.size());
+std::optional<uint64_t> LowLatencyClientWriteStructure::LastImpressionSerial() const {
+    if (m_sessionImpressionSerials.empty()) return std::nullopt;
+    return m_sessionImpressionSerials.back();
+}
+
+void LowLatencyClientWriteStructure::CleanSessionImpressionData(uint64_t throughSerial) {
+    size_t sent = 0;
+    while (sent < m_sessionImpressionSerials.size() && m_sessionImpressionSerials[sent] <= throughSerial) ++sent;
     m_currentSessionImpressions.erase(m_currentSessionImpressions.begin(), m_currentSessionImpressions.begin() + sent);
+    m_sessionImpressionSerials.erase(m_sessionImpressionSerials.begin(), m_sessionImpressionSerials.begin() + sent);
+}
+
+std::optional<eng::Table> LowLatencyClientWriteStructure::ReturnXPromoPredictStructure(
+    const std::string& adUnit, const std::optional<std::string>& adLocation, bool noFill, double cost,
+    const std::string& creativeId) const {
+    if (!m_currentPlayerData.GetCurrentPlayerData()) return std::nullopt;
+    eng::Table record;
+    record.Set("player_idfv", core::VendorID::Get());
+    record.Set("game_device_model", eng::DeviceInfo::Current().model);
+    record.Set("day", GetAdDay());
+    record.Set("minute", GetAdMinute());
+    record.Set("app_user_ltv", GetAppUserLTV());
+    record.Set("ad_unit", adUnit);
+    record.Set("app_ad_location", adLocation ? eng::Value(*adLocation) : eng::Value());
+    record.Set("app_ad_no_fill", noFill ? 0 : 1);
+    record.Set("cost", cost);
+    CounterBlock block;
+    FillCounterBlock(block, creativeId);
+    block.WriteTo(record);
+    // The service reads these counts as decimals.
+    for (const char* key : {"previous_tovrik_reward_impressions_game_day", "previous_tovrik_reward_impressions_session",
+                            "previous_tovrik_reward_impressions_creative", "previous_tovrik_reward_clicks",
+                            "previous_tovrik_reward_clicks_game", "previous_tovrik_reward_clicks_game_day",
+                            "previous_tovrik_reward_clicks_session", "previous_tovrik_interstitial_clicks_creative",
+                            "previous_tovrik_reward_clicks_creative"})
+        record.Set(key, float(block[key]));
+    const CounterBlock& local = m_storeAndReturnImpressionData.Counters();
+    float interstitialIpm = float(local[CounterBlock::CountKey(Family::Tovrik, false, false, Scope::Session)]) /
+                            NUMBER_TO_DIVIDE_TO_GET_IPM;
+    float rewardIpm =
+        float(local[CounterBlock::CountKey(Family::Tovrik, true, false, Scope::Session)]) / NUMBER_TO_DIVIDE_TO_GET_IPM;
+    record.Set("previous_tovrik_interstitial_ipm_session", interstitialIpm);
+    record.Set("previous_tovrik_reward_ipm_session", rewardIpm);
+    record.Set("previous_tovrik_ipm_session", interstitialIpm + rewardIpm);
+    record.Set("vantrel_sdk_version", XPromoManager::SDK_VERSION);
+    return record;
 }
 
 }  // namespace xpromo

@@ -40,8 +40,11 @@ public:
 
     /// The session's showing records as a JSON array, none when there are none.
     std::optional<std::string> ReturnImpressionsListAsJson() const;
-    /// Drops the first `sent` records, those a write delivered; records added since stay for the next write.
-    void CleanSessionImpressionData(size_t sent);
+    /// The number of the newest showing record, none without records. Records are numbered as they are added.
+    std::optional<uint64_t> LastImpressionSerial() const;
+    /// Drops the records up to and including that number, those a write delivered; records added since stay
+    /// for the next write, whichever of two writes in flight answers first.
+    void CleanSessionImpressionData(uint64_t throughSerial);
     size_t ReturnCurrentImpressionCount() const { return m_currentSessionImpressions.size(); }
     const std::vector<Impression>& SessionImpressions() const { return m_currentSessionImpressions; }
 
@@ -60,6 +63,12 @@ public:
     /// Fills a counter block as it stands now, for a showing of `creativeId` (empty for none).
     void FillCounterBlock(CounterBlock& block, const std::string& creativeId) const;
 
+    /// The predicted-bid request's record: the counters and the context of one request; none while the
+    /// service's view has no player. `cost` is the mediated bid of the request.
+    std::optional<eng::Table> ReturnXPromoPredictStructure(const std::string& adUnit,
+                                                           const std::optional<std::string>& adLocation, bool noFill,
+                                                           double cost, const std::string& creativeId) const;
+
 private:
     void AddToPersistent(Family family, bool isRewarded, bool click, const std::string& creativeId);
 
@@ -67,6 +76,8 @@ private:
     XPromoStoreAndReturnCreativesData m_storeAndReturnCreativesData;
     LowLatencyClientReadStructure& m_currentPlayerData;
     std::vector<Impression> m_currentSessionImpressions;
+    std::vector<uint64_t> m_sessionImpressionSerials;  ///< one per record, rising
+    uint64_t m_lastSerial = 0;
     std::function<double()> m_totalLtv;
     std::optional<std::string> m_lastUsedSessionID;
     int32_t m_lastUsedDay = -1;

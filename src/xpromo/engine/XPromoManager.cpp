@@ -20,6 +20,7 @@
 #include "settings/GameSettingsEvents.h"
 #include "settings/document/GameSettingsRecord.h"
 #include "xpromo/XPromoEvents.h"
+#include "xpromo/counters/XPromoLowLatencyCountersManager.h"
 
 #include <limits>
 
@@ -51,6 +52,7 @@ XPromoManager::XPromoManager(backend::Server& server, XPromoDisplayDriverFactory
     eng::AdMediation::InterstitialClosed.Add(Key(), paid);
     eng::AdMediation::BannerLoaded.Add(Key(), paid);
     settings::GameSettingsEvents::GameSettingsUpdated.Add(this, &XPromoManager::UpdateAdSettings);
+    m_xPromoCountersManager = std::make_unique<XPromoLowLatencyCountersManager>(*this);
     InitializeXPromoAds(nullptr, {});
 }
 
@@ -63,7 +65,7 @@ XPromoManager::~XPromoManager() {
     for (auto& [type, driver] : m_showingDrivers) Retire(std::move(driver));
 }
 
-void XPromoManager::DoOnApplicationFocus(bool paused) { (void)paused; }
+void XPromoManager::DoOnApplicationFocus(bool paused) { m_xPromoCountersManager->DoOnApplicationFocus(paused); }
 
 // ---- Settings and campaign requests -------------------------------------------------------------------------
 
@@ -114,6 +116,7 @@ void XPromoManager::GetXPromoFromServerSuccess(const backend::Answer& answer) {
     backend::XPromoStruct empty;
     InitializeXPromoAds(xpromoStruct ? xpromoStruct.get() : &empty, creatives);
     if (xpromoStruct) m_lifetimeLtv = xpromoStruct->currentLtv;
+    m_xPromoCountersManager->SetHasReceivedXPromoCampaings();
     PreselectTestingAdForAllTypes();
 }
 
@@ -491,6 +494,7 @@ void XPromoManager::ShowFullScreenAd(AdType adType, const std::string& adUniqueI
     info.campaignID = campaign.campaignID;
     info.creativeTargetGameID = ad->Creative().targetGameID;
     info.campaignCreativeID = campaign.creativeID;
+    info.adUnitType = adType == AdType::REWARD ? "reward" : "interstitial";
     uint64_t id = ++m_lastShowingId;
     m_displayingAdInfo[adType] = Showing{id, info, ad};
 

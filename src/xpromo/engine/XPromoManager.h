@@ -122,6 +122,7 @@ public:
     XPromoAdPtr DriverAd(AdType adType, XPromoLaneType lane) const;
     const XPromoAdInfo* DisplayingAdInfo(AdType adType) const;
     bool IsDeviceSupported() const { return m_isDeviceSupported; }
+    XPromoLowLatencyCountersManager& CountersManager() { return *m_xPromoCountersManager; }
 
     // Delegates.
     void GetWebResourceCacheFinished(const std::string& resourceId, bool succeeded) override;
@@ -187,6 +188,7 @@ private:
     std::unique_ptr<backend::XPromoServer> m_xpromoServer;
     bool m_waitingForPlayer = false;
     XPromoDisplayDriverFactory m_makeDriver;
+    std::unique_ptr<XPromoLowLatencyCountersManager> m_xPromoCountersManager;
 };
 
 }  // namespace xpromo
