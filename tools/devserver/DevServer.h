@@ -105,5 +105,8 @@ void AddBackendEndpoints(DevServer& server);
 void AddAnalyticsEndpoints(DevServer& server);
 /// The market: "products", "inventory-items", "inventory" and the ledger upload "partial-online-data".
 void AddMarketEndpoints(DevServer& server);
+/// The own-advert campaigns ("xpromo/query"), predicted bids ("xpromo/predict") and the counter service (PUT
+/// "read", "creative-read" and "write" on the counter hosts, answering with text values).
+void AddXPromoEndpoints(DevServer& server);
 
 }  // namespace tools

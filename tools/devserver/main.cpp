@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     tools::AddBackendEndpoints(server);
     tools::AddAnalyticsEndpoints(server);
     tools::AddMarketEndpoints(server);
+    tools::AddXPromoEndpoints(server);
     int bound = server.Start(port);
     if (bound < 0) {
         std::cerr << "pellomar-devserver: cannot listen on 127.0.0.1:" << port << "\n";
