@@ -19,6 +19,21 @@
 
 namespace test {
 
+/// Puts files for these addresses into a web-resource cache, as earlier downloads would have.
+inline void PutInCache(core::WebResourcesManager& web, const std::vector<std::string>& urls) {
+    eng::Table list;
+    for (const std::string& url : urls) {
+        std::string format = core::WebResourcesManager::FormatOf(url);
+        std::string path = web.PathOf(url, format);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << "bytes";
+        list.Set(url, eng::Table{{"url", url}, {"timeStamp", int64_t(0)}, {"format", format}});
+    }
+    std::ofstream(eng::Folders::Data() / core::WebResourcesManager::LIST_FILE, std::ios::binary)
+        << eng::Json::Encode(eng::Value(std::move(list))).value_or("{}");
+    web.Initialise();
+}
+
 /// Save data, a web-resource cache over a folder of its own and a settings document behind the facade, and
 /// the local time zone pinned to UTC so that weekdays and hours are known.
 class CountersFixture : public EngineFixture {
@@ -36,20 +51,7 @@ protected:
     }
     void SetDate(int64_t epochMs) { m_clock.SetEpochMs(epochMs); }
 
-    /// Puts files for these addresses into the cache, as earlier downloads would have.
-    void SetCached(const std::vector<std::string>& urls) {
-        eng::Table list;
-        for (const std::string& url : urls) {
-            std::string format = core::WebResourcesManager::FormatOf(url);
-            std::string path = m_web.PathOf(url, format);
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            std::ofstream(path, std::ios::binary) << "bytes";
-            list.Set(url, eng::Table{{"url", url}, {"timeStamp", int64_t(0)}, {"format", format}});
-        }
-        std::ofstream(eng::Folders::Data() / core::WebResourcesManager::LIST_FILE, std::ios::binary)
-            << eng::Json::Encode(eng::Value(std::move(list))).value_or("{}");
-        m_web.Initialise();
-    }
+    void SetCached(const std::vector<std::string>& urls) { PutInCache(m_web, urls); }
 
     static constexpr int64_t kMonday = 1738587909007;  // 2025-02-03 13:05:09.007 UTC
     static constexpr int64_t kDay = 86400000;
