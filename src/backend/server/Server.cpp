@@ -81,6 +81,10 @@ void Server::NewInstall() {
 
 void Server::RegisterServerObjects() {
     if (m_delegate) m_delegate->RegisterServerObjects();
+    RegisterStandardObjectTypes();
+}
+
+void Server::RegisterStandardObjectTypes() {
     ServerObjectFactory::RegisterType<Player>("player");
     ServerObjectFactory::RegisterType<settings::GameSettings>("game");
     ServerObjectFactory::RegisterType<Product>("product");

@@ -133,6 +133,9 @@ public:
     }
     /// Registers a further type name for the plain document class.
     void RegisterProjectServerObject(const std::string& objectType);
+    /// Enters the backend client's own record types into the object factory (also for readers of stored
+    /// answers that run without a server).
+    static void RegisterStandardObjectTypes();
     bool TryInitialiseForceABSystem() { return false; }
     bool IsForceABTestMode() const { return false; }
     /// The lines of the packaged diff list newer than `savedVersion`, in file order; bad lines are skipped.

@@ -60,10 +60,7 @@ void BucketBase::SaveToDisk() {
     m_needsSaveToDisk = false;
 }
 
-namespace {
-
-// The bucket's table from a stored record of either form; throws when the record does not decode.
-eng::Table DecodeRecord(const std::string& text) {
+eng::Table BucketBase::DecodeRecord(const std::string& text) {
     bool ok = false;
     eng::Value record = JsonSerializer::JsonDecode(text, ok);
     if (!ok || !record.IsTable()) throw std::runtime_error("not a JSON object");
@@ -75,8 +72,6 @@ eng::Table DecodeRecord(const std::string& text) {
     if (!ok || !table.IsTable()) throw std::runtime_error("data is not a JSON object");
     return std::move(*table.AsTable());
 }
-
-}  // namespace
 
 void BucketBase::LoadFromDisk() {
     std::string key = GetBucketKey();

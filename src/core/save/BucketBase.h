@@ -44,6 +44,9 @@ public:
     /// Replaces the table with the stored record. A record that does not decode leaves the bucket empty;
     /// its text is logged and kept aside under the entry name with UNREADABLE_SUFFIX appended.
     void LoadFromDisk();
+    /// The table of a stored record of either form (plain, or compressed inside a wrapper); throws
+    /// std::exception when the record does not decode.
+    static eng::Table DecodeRecord(const std::string& text);
 
     bool NeedsSaveToDisk() const { return m_needsSaveToDisk; }
     const eng::Table& Data() const { return m_data; }
