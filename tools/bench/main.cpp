@@ -1,0 +1,266 @@
+// pellomar-bench: plays named scenes of the real game on the rig and prints what they cost in real time and
+// memory, as a table. The game runs on its virtual clock, so the scenes are the same from run to run; only
+// the machine's time is measured. Drawing, when a scene draws, goes to the offscreen context at 540 x 960.
+
+#include "game/foam/FoamManager.h"
+#include "game/foam/Globule.h"
+#include "game/foam/Weapon.h"
+#include "game/level/Level.h"
+#include "game/level/LevelManager.h"
+#include "game/race/GameplayEvents.h"
+#include "game/runner/Character.h"
+#include "game/runner/CharacterPlayer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Log.h"
+#include "support/GameRig.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tools {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double p) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(p * double(samples.size() - 1) + 0.5))];
+}
+
+// Resident memory now, and the process's peak, in megabytes.
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+double PeakMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+struct Row {
+    std::string scene, figure;
+    double value;
+    std::string unit, target;
+};
+
+class Bench {
+public:
+    explicit Bench(uint64_t seed) : m_seed(seed) {}
+
+    // A fresh install on a folder of its own.
+    std::unique_ptr<test::GameRig> Launch() {
+        const auto home = std::filesystem::temp_directory_path() / fmt::format("pellomar-bench-{}", ::getpid());
+        std::filesystem::remove_all(home);
+        return std::make_unique<test::GameRig>(test::GameRigOptions{.home = home, .seed = m_seed});
+    }
+
+    // Plays from the start until a race is on past the tutorial, whose foam is of its own kind: the pilot
+    // races the tutorial, collects, starts the next level, and its countdown ends.
+    static bool ReachRace(test::GameRig& rig, double limit = 120) {
+        rig.SetAutoplay(true);
+        bool started = false, ticked = false;
+        GameplayEvents::CountdownFinishedEvent.Add(&started, [&started] {
+            const LevelManager* levels = LevelManager::Existing();
+            started = levels && levels->LastLoadedLevel() >= 1;
+        });
+        for (double t = 0; t < limit && !started; t += 0.25) {
+            rig.Wait(0.25);
+            // The pilot's finger is the only one: it lifts for the taps through the consent pop-up and the
+            // screens between the races, one control at a time (the tick box only once).
+            const eng::Value state(rig.State());
+            const eng::List* controls = state["controls"].AsList();
+            auto shows = [controls](const char* name) {
+                return controls && std::find(controls->begin(), controls->end(), eng::Value(name)) != controls->end();
+            };
+            for (const char* name : {"TickBox", "Agree", "Close", "Collect", "StartRace"}) {
+                if (!shows(name) || (name == std::string_view("TickBox") && ticked)) continue;
+                ticked = ticked || name == std::string_view("TickBox");
+                rig.SetAutoplay(false);
+                rig.Release();
+                rig.Frame();
+                rig.Tap(name);
+                rig.Frame();
+                rig.SetAutoplay(true);
+                break;
+            }
+        }
+        GameplayEvents::CountdownFinishedEvent.RemoveKey(&started);
+        return started && Level::Instance() && Level::Instance()->GetPlayer();
+    }
+
+    // Piles `count` globules ahead of the runner, as a long spray leaves them, and lets them settle.
+    static void PileFoam(test::GameRig& rig, int count) {
+        CharacterPlayer* runner = Level::Instance()->GetPlayer();
+        Weapon* gun = runner && runner->GetCharacter() ? runner->GetCharacter()->GetWeapon() : nullptr;
+        if (!gun) return;
+        const eng::Vec3 at = runner->Owner().Position();
+        for (int i = 0; i < count; ++i) {
+            const float lane = float(i % 5) * 0.45f - 0.9f;
+            gun->InstantiateGlobule(at + eng::Vec3(lane, 0.6f + float((i / 5) % 8) * 0.5f, 3 + float(i / 40) * 0.9f));
+        }
+        rig.Wait(1);
+    }
+
+    // Frame times of `frames` frames with the finger down (the jet on) and a tank that never empties.
+    static std::vector<double> TimeFrames(test::GameRig& rig, int frames, bool draw) {
+        if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(draw);
+        rig.SetAutoplay(false);
+        rig.Press({test::GameRig::WIDTH / 2, test::GameRig::HEIGHT * 0.45f});
+        std::vector<double> times;
+        for (int i = 0; i < frames; ++i) {
+            FoamManager::Set(FoamManager::MaxFoam(), FoamManager::MaxFoam());
+            const auto start = Clock::now();
+            rig.Frame();
+            times.push_back(MillisecondsSince(start));
+        }
+        rig.Release();
+        if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(false);
+        return times;
+    }
+
+    void Run(const std::string& scene) {
+        if (scene == "launch") return LaunchScene();
+        if (scene == "race-draw") return RaceScene(400, true, "race-draw", "< 14 ms", "< 25 ms");
+        if (scene == "logic-500") return RaceScene(500, false, "logic-500", "< 1 ms", "");
+        if (scene == "logic-2000") return RaceScene(2000, false, "logic-2000", "<= 5 x logic-500", "");
+        if (scene == "level-change") return LevelChangeScene();
+        if (scene == "memory") return MemoryScene();
+        if (scene == "driver") return DriverScene();
+        std::fprintf(stderr, "no scene named %s\n", scene.c_str());
+    }
+
+    static void PrintHeader() {
+        std::printf("%-14s %-26s %12s  %-6s %s\n", "scene", "figure", "value", "unit", "target");
+    }
+    void PrintRows() const {
+        for (const Row& r : m_rows)
+            std::printf("%-14s %-26s %12.3f  %-6s %s\n", r.scene.c_str(), r.figure.c_str(), r.value, r.unit.c_str(),
+                        r.target.c_str());
+    }
+
+private:
+    void LaunchScene() {
+        const auto start = Clock::now();
+        auto rig = Launch();
+        if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(true);
+        rig->Frame();
+        m_rows.push_back({"launch", "first frame drawn", MillisecondsSince(start), "ms", "< 400 ms"});
+    }
+
+    void RaceScene(int globules, bool draw, const char* name, const char* medianTarget, const char* tailTarget) {
+        auto rig = Launch();
+        if (!ReachRace(*rig)) return Failed(name, "no race was reached");
+        PileFoam(*rig, globules);
+        const int live = Globule::Count();
+        TimeFrames(*rig, 30, draw);  // warm caches and buffers
+        std::vector<double> times = TimeFrames(*rig, 300, draw);
+        m_rows.push_back(
+            {name, fmt::format("median frame ({} globules)", live), Percentile(times, 0.5), "ms", medianTarget});
+        m_rows.push_back({name, "99th percentile frame", Percentile(times, 0.99), "ms", tailTarget});
+        m_rows.push_back({name, "peak memory", PeakMb(), "MB", draw ? "< 150 MB" : ""});
+    }
+
+    void LevelChangeScene() {
+        auto rig = Launch();
+        if (!ReachRace(*rig)) return Failed("level-change", "no race was reached");
+        bool generated = false;
+        LevelManager::LevelGenerated.Add(this, [&generated] { generated = true; });
+        std::vector<double> times;
+        for (int i = 0; i < 10; ++i) {
+            generated = false;
+            const auto start = Clock::now();
+            LevelManager::Instance()->ResetLevel();
+            while (!generated && rig->IsRunning()) rig->Frame();
+            times.push_back(MillisecondsSince(start));
+            rig->Wait(0.5);
+        }
+        LevelManager::LevelGenerated.RemoveKey(this);
+        m_rows.push_back({"level-change", "median level load", Percentile(times, 0.5), "ms", "< 100 ms"});
+        m_rows.push_back({"level-change", "slowest level load", Percentile(times, 1.0), "ms", ""});
+    }
+
+    // Races again and again: each a level load, the countdown and a few seconds of spraying and climbing.
+    void MemoryScene() {
+        auto rig = Launch();
+        if (!ReachRace(*rig)) return Failed("memory", "no race was reached");
+        double after10 = 0;
+        for (int race = 1; race <= 100; ++race) {
+            LevelManager::Instance()->ResetLevel();
+            ReachRace(*rig, 30);
+            rig->Wait(4);
+            if (race == 10) after10 = ResidentMb();
+        }
+        const double after100 = ResidentMb();
+        m_rows.push_back({"memory", "resident after 10 races", after10, "MB", ""});
+        m_rows.push_back({"memory", "resident after 100 races", after100, "MB", ""});
+        m_rows.push_back({"memory", "growth from 10 to 100", after100 - after10, "MB", "< 5 MB"});
+    }
+
+    void DriverScene() {
+        auto rig = Launch();
+        rig->SetAutoplay(true);
+        const auto start = Clock::now();
+        const double played = 120;
+        rig->Wait(played);
+        const double real = MillisecondsSince(start) / 1000.0;
+        m_rows.push_back({"driver", "game seconds per second", played / real, "x", ">= 30 x"});
+    }
+
+    void Failed(const char* scene, const char* why) { m_rows.push_back({scene, why, 0, "", ""}); }
+
+    uint64_t m_seed;
+    std::vector<Row> m_rows;
+};
+
+}  // namespace
+}  // namespace tools
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Times named scenes of the game and prints a table"};
+    std::vector<std::string> scenes;
+    uint64_t seed = 1;
+    cli.add_option("scenes", scenes,
+                   "launch, race-draw, logic-500, logic-2000, level-change, memory, driver (all by default)");
+    cli.add_option("--seed", seed, "seed of every random number");
+    CLI11_PARSE(cli, argc, argv);
+    if (scenes.empty()) scenes = {"launch", "race-draw", "logic-500", "logic-2000", "level-change", "memory", "driver"};
+    eng::Log::SetQuiet(true);
+    tools::Bench::PrintHeader();
+    std::fflush(stdout);
+    // Each scene in a process of its own, so that one's memory and caches do not colour the next's figures.
+    for (const std::string& scene : scenes) {
+        const pid_t child = fork();
+        if (child == 0) {
+            tools::Bench bench(seed);
+            bench.Run(scene);
+            bench.PrintRows();
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("%-14s did not finish\n", scene.c_str());
+    }
+    return 0;
+}
