@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/device/DeviceSettingsManager.h"
+#include "core/device/NetworkSettings.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/save/SaveDataManager.h"
@@ -35,8 +36,11 @@ protected:
         auto& coreUIPlugin = canvas.Add<core::CoreUIInterface>();
         coreUIPlugin.m_canvas = &canvas.Add<eng::Canvas>();
         m_coreUI.Initialise(&coreUIPlugin);
-        core::InitialiseCoreZudorova(
-            {.saveData = &m_save, .useStats = &m_stats, .deviceSettings = m_device, .coreUI = &m_coreUI});
+        core::InitialiseCoreZudorova({.saveData = &m_save,
+                                      .useStats = &m_stats,
+                                      .deviceSettings = m_device,
+                                      .coreUI = &m_coreUI,
+                                      .networkSettings = &m_network});
         core::InitialiseGameSettingsZudorova([this] { return m_settings; });
     }
     template <class T>
@@ -48,6 +52,7 @@ protected:
     core::UseStatsManager m_stats;
     core::DeviceSettingsManager* m_device = nullptr;
     core::CoreUI m_coreUI;
+    core::NetworkSettingsManager m_network;  ///< offline when the test makes the network unreachable
     std::shared_ptr<settings::GameSettings> m_settings = std::make_shared<settings::GameSettings>();
 };
 
