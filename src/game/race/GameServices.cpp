@@ -34,5 +34,6 @@ void GameServices::ShowInterstitial(const std::string& location, std::function<v
 bool GameServices::CheckCanPlay() { return Vantrel::CheckCanPlay(); }
 void GameServices::EnableBannerAds(bool enabled) { Vantrel::EnableBannerAds(enabled); }
 void GameServices::ShowRateUs() { Vantrel::ShowRateUs(); }
-// Special offers belong to the market, which this build does not start; there is nothing to show.
-void GameServices::TryToShowSpecialOfferAtLocation(const std::string&) {}
+void GameServices::TryToShowSpecialOfferAtLocation(const std::string& location) {
+    Vantrel::TryToShowSpecialOfferAtLocation(location);
+}
