@@ -1,5 +1,6 @@
 #include "content/market/MarketTemplates.h"
 
+#include "analytics/localisation/UITextLookup.h"
 #include "content/core/CoreLook.h"
 #include "market/ui/MarketInterface.h"
 #include "market/ui/SpecialOfferPopup.h"
@@ -37,18 +38,19 @@ Object& CloseCross(Object& card, core::PopUpBase& popup) {
 }
 
 // One product pitched on a card: the offer's title in the header, its picture, its words, the price it replaces
-// struck through, and a buy button that names the new price.
+// struck through, and a buy button that names the new price. Edges anchored to the card's top or bottom are
+// placed from that edge.
 void BuildSpecialOffer(Object& root) {
-    Object& card = PopUpCard(root, "SPECIAL OFFER", {480, 720});
+    Object& card = PopUpCard(root, "SPECIAL OFFER", {480, 780});
     auto& popup = root.Add<market::SpecialOfferPopup>();
     popup.m_titleText = Shrinking(*card.Find("Header")->Find("Title"), 58, 30);
     CloseCross(card, popup);
 
-    Object& subtitle = Label(card, "Subtitle", "", {0.5f, 1}, {420, 56}, {0, -172}, 36, true);
-    popup.m_subtitleText = TextOf(subtitle);
+    Object& subtitle = Label(card, "Subtitle", "", {0.5f, 1}, {420, 50}, {0, -150}, 36, true);
+    popup.m_subtitleText = Shrinking(subtitle, 36, 22);
 
     // A sunny badge, covered by the offer's own picture when it has one.
-    Object& frame = Card(card, "Picture", {0.5f, 1}, {250, 190}, {0, -310}, kSun, 34);
+    Object& frame = Card(card, "Picture", {0.5f, 1}, {250, 190}, {0, -215}, kSun, 34);
     Label(frame, "Deal", "DEAL!", {0.5f, 0.5f}, {230, 120}, {0, 4}, 74);
     auto& picture = Fill(frame, "Art").Add<eng::Image>();
     picture.m_color = eng::Color{1, 1, 1, 0};
@@ -57,17 +59,17 @@ void BuildSpecialOffer(Object& root) {
     picture.m_raycastTarget = false;
     popup.m_mainImage = picture;
 
-    Object& body = Label(card, "Body", "", {0.5f, 1}, {420, 110}, {0, -470}, 30, true);
+    Object& body = Label(card, "Body", "", {0.5f, 1}, {420, 100}, {0, -420}, 30, true);
     popup.m_bodyText = Shrinking(body, 30, 18);
 
-    Object& was = Box(card, "OldPrice", {0.5f, 0}, {420, 56}, {0, 176});
-    Object& descriptor = Label(was, "Descriptor", "", {0, 0.5f}, {200, 50}, {100, 0}, 30, true);
+    Object& was = Box(card, "OldPrice", {0.5f, 0}, {420, 56}, {0, 190});
+    Object& descriptor = Label(was, "Descriptor", "", {0, 0.5f}, {200, 50}, {0, 0}, 30, true);
     TextOf(descriptor).m_alignment = eng::TextAlign::MiddleRight;
     popup.m_offerDescriptorText = TextOf(descriptor);
-    Object& price = Label(was, "Price", "", {1, 0.5f}, {190, 50}, {-100, 0}, 34, true);
+    Object& price = Label(was, "Price", "", {1, 0.5f}, {200, 50}, {0, 0}, 34, true);
     TextOf(price).m_alignment = eng::TextAlign::MiddleLeft;
     TextOf(price).m_color = eng::Color::Hex(kStop);
-    Object& strike = Box(price, "Strike", {0, 0.5f}, {150, 5}, {75, 0});
+    Object& strike = Box(price, "Strike", {0, 0.5f}, {130, 5}, {0, 0});
     auto& line = strike.Add<eng::Image>();
     line.m_color = eng::Color::Hex(kInk);
     line.m_raycastTarget = false;
@@ -78,12 +80,20 @@ void BuildSpecialOffer(Object& root) {
     buy.Get<eng::Button>()->m_onClick.Add(&popup, &market::SpecialOfferPopup::OnCTAPressed);
 }
 
+/// A label whose text comes from the language files.
+Object& Localised(Object& parent, std::string name, const char* key, eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 at,
+                  float fontSize, bool dark = false) {
+    Object& label = Label(parent, std::move(name), "", anchor, size, at, fontSize, dark);
+    label.Add<analytics::UITextLookup>().m_stringKey = key;
+    return label;
+}
+
 /// A tick in a green disc beside a line of praise.
-void Perk(Object& parent, const char* name, const char* text, float y) {
-    Object& row = Box(parent, name, {0.5f, 1}, {420, 64}, {0, y});
-    Object& tick = Card(row, "Tick", {0, 0.5f}, {52, 52}, {30, 0}, kGo, 26);
+void Perk(Object& parent, const char* name, const char* key, float top) {
+    Object& row = Box(parent, name, {0.5f, 1}, {420, 64}, {0, top});
+    Object& tick = Card(row, "Tick", {0, 0.5f}, {52, 52}, {20, 0}, kGo, 26);
     Label(tick, "Mark", "+", {0.5f, 0.5f}, {50, 50}, {0, 2}, 40);
-    Object& line = Label(row, "Text", text, {0, 0.5f}, {340, 60}, {240, 0}, 36, true);
+    Object& line = Localised(row, "Text", key, {0, 0.5f}, {320, 60}, {90, 0}, 34, true);
     TextOf(line).m_alignment = eng::TextAlign::MiddleLeft;
 }
 
@@ -93,38 +103,39 @@ void BuildSubscription(Object& root) {
     root.Add<eng::RectTransform>().Stretch();
     Veil(root, 0.7f);
     auto& popup = root.Add<market::SubscriptionFullScreenPopUp>();
-    Object& card = Card(root, "Card", {0.5f, 0.5f}, {500, 900}, {0, 0}, kSkyDeep, 48);
+    // Raised clear of a banner along the bottom of the screen.
+    Object& card = Card(root, "Card", {0.5f, 0.5f}, {500, 840}, {0, 40}, kSkyDeep, 48);
     PopUpAnimation(root, card);
     CloseCross(card, popup);
 
-    Object& badge = Card(card, "Badge", {0.5f, 1}, {170, 170}, {0, -120}, kSun, 85);
-    Label(badge, "Crown", "VIP", {0.5f, 0.5f}, {160, 90}, {0, 4}, 64);
-    Label(card, "Title", "GO VIP", {0.5f, 1}, {440, 90}, {0, -262}, 72);
+    Object& badge = Card(card, "Badge", {0.5f, 1}, {150, 150}, {0, -30}, kSun, 75);
+    Label(badge, "Crown", "VIP", {0.5f, 0.5f}, {140, 80}, {0, 4}, 58);
+    Shrinking(Localised(card, "Title", "SubscriptionPopup.Title", {0.5f, 1}, {440, 80}, {0, -185}, 64), 64, 36);
 
-    Object& perks = Card(card, "Perks", {0.5f, 1}, {440, 170}, {0, -400}, kPanel, 30);
-    Perk(perks, "NoAdverts", "No more adverts", -50);
-    Perk(perks, "AnyTime", "Cancel at any time", -120);
+    Object& perks = Card(card, "Perks", {0.5f, 1}, {440, 140}, {0, -280}, kPanel, 30);
+    Perk(perks, "NoAdverts", "SubscriptionPopup.NoAds", -10);
+    Perk(perks, "NoBreaks", "SubscriptionPopup.RemoveAds", -72);
 
-    Object& free = Label(card, "TryForFree", "", {0.5f, 1}, {440, 56}, {0, -530}, 38);
-    popup.m_tryForFreeForXDays = TextOf(free);
+    Object& free = Label(card, "TryForFree", "", {0.5f, 1}, {440, 48}, {0, -430}, 38);
+    popup.m_tryForFreeForXDays = Shrinking(free, 38, 22);
 
-    Object& weekly = Button(card, "SubscribeWeekly", "WEEKLY", {0.5f, 0}, {440, 116}, {0, 330}, kGo);
-    popup.m_priceStringWeekly = Shrinking(*weekly.Find("Label"), 40, 20);
+    Object& weekly = Button(card, "SubscribeWeekly", "WEEKLY", {0.5f, 0}, {440, 110}, {0, 250}, kGo);
+    popup.m_priceStringWeekly = Shrinking(*weekly.Find("Label"), 34, 20);
     weekly.Get<eng::Button>()->m_onClick.Add(&popup, &market::SubscriptionFullScreenPopUp::OnSubscribeWeeklyPressed);
 
-    Object& monthly = Button(card, "SubscribeMonthly", "MONTHLY", {0.5f, 0}, {380, 96}, {0, 212}, kSun);
+    Object& monthly = Button(card, "SubscribeMonthly", "MONTHLY", {0.5f, 0}, {380, 90}, {0, 150}, kSun);
     popup.m_priceStringMonthly = Shrinking(*monthly.Find("Label"), 36, 20);
     monthly.Get<eng::Button>()->m_onClick.Add(&popup, &market::SubscriptionFullScreenPopUp::OnSubscribeMonthlyPressed);
 
-    Object& smallPrint = Label(card, "SmallPrint", "", {0.5f, 0}, {440, 100}, {0, 120}, 20);
+    Object& smallPrint = Label(card, "SmallPrint", "", {0.5f, 0}, {440, 84}, {0, 58}, 20);
     popup.m_smallPrint = Shrinking(smallPrint, 20, 12);
     TextOf(smallPrint).m_outlineWidth = 0;
 
-    Object& terms = Box(card, "Terms", {0.5f, 0}, {420, 56}, {0, 50});
+    Object& terms = Box(card, "Terms", {0.5f, 0}, {420, 44}, {0, 12});
     terms.Add<eng::Image>().m_color = eng::Color{1, 1, 1, 0};
     terms.Add<eng::Button>().m_onClick.Add(&popup, &market::SubscriptionFullScreenPopUp::OnPrivacyAndTermsPressed);
-    Object& link = Label(terms, "Label", "Privacy policy, terms of use >", {0.5f, 0.5f}, {420, 50}, {0, 0}, 26);
-    popup.m_termsAndPrivacyLink = TextOf(link);
+    Object& link = Label(terms, "Label", "", {0.5f, 0.5f}, {420, 44}, {0, 0}, 26);
+    popup.m_termsAndPrivacyLink = Shrinking(link, 26, 16);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ private:
             return o.Add<eng::Button>();
         };
         button("Buy", "Buy", 110, 0x3fd07a).m_onClick.Add(&m_sheet, [this, product] { CloseSheet(product, true); });
-        button("Dismiss", "Dismiss", -110, 0xff6b6b).m_onClick.Add(&m_sheet, [this, product] {
+        button("Dismiss", "Cancel", -110, 0xff6b6b).m_onClick.Add(&m_sheet, [this, product] {
             CloseSheet(product, false);
         });
     }
