@@ -1,5 +1,6 @@
 #include "content/game/look/Worlds.h"
 
+#include "content/game/look/Portrait.h"
 #include "content/game/look/Scenery.h"
 #include "game/level/WorldManager.h"
 #include "game/world/EnvironmentPicker.h"
@@ -59,14 +60,55 @@ std::shared_ptr<ProjectPalette> Palette(const Mood& m) {
     return p;
 }
 
+enum class Emblem { Harbour, Canyon, Glacier, Rooftops };
+
+/// The world's picture for the progress bar: a round badge of its scenery.
+eng::Sprite Picture(Emblem emblem) {
+    Portrait p(128);
+    const Color ink = Color::Hex(0x2a3045), white = Color::Hex(0xffffff);
+    p.Circle({0.5f, 0.5f}, 0.49f, ink);
+    switch (emblem) {
+        case Emblem::Harbour:
+            p.Circle({0.5f, 0.5f}, 0.45f, Color::Hex(0x8fd8ff));
+            p.RoundedRect({0.62f, 0.5f}, {0.06f, 0.2f}, 0.02f, white);
+            p.RoundedRect({0.62f, 0.42f}, {0.065f, 0.03f}, 0.01f, Color::Hex(0x4f7fe0));
+            p.Circle({0.62f, 0.27f}, 0.06f, Color::Hex(0xffd23f));
+            p.Ellipse({0.5f, 0.82f}, {0.44f, 0.16f}, Color::Hex(0x2b9ad6));
+            p.Ellipse({0.34f, 0.7f}, {0.16f, 0.05f}, Color::Hex(0xffb547));
+            break;
+        case Emblem::Canyon:
+            p.Circle({0.5f, 0.5f}, 0.45f, Color::Hex(0xffe0b0));
+            p.RoundedRect({0.34f, 0.66f}, {0.14f, 0.24f}, 0.04f, Color::Hex(0xe8875a));
+            p.RoundedRect({0.66f, 0.72f}, {0.16f, 0.18f}, 0.04f, Color::Hex(0xf2a46f));
+            p.Circle({0.68f, 0.3f}, 0.08f, Color::Hex(0xffc93c));
+            break;
+        case Emblem::Glacier:
+            p.Circle({0.5f, 0.5f}, 0.45f, Color::Hex(0xcfefff));
+            p.Ellipse({0.42f, 0.7f}, {0.3f, 0.28f}, Color::Hex(0x9cc7dd));
+            p.Ellipse({0.42f, 0.56f}, {0.14f, 0.12f}, white);
+            p.Ellipse({0.5f, 0.86f}, {0.44f, 0.12f}, Color::Hex(0x2b9ad6));
+            p.Ellipse({0.7f, 0.76f}, {0.1f, 0.07f}, white);
+            break;
+        case Emblem::Rooftops:
+            p.Circle({0.5f, 0.5f}, 0.45f, Color::Hex(0x6f7fd8));
+            p.Circle({0.7f, 0.28f}, 0.08f, Color::Hex(0xfff0c0));
+            p.RoundedRect({0.3f, 0.72f}, {0.1f, 0.26f}, 0.02f, Color::Hex(0xc9a8e8));
+            p.RoundedRect({0.52f, 0.78f}, {0.1f, 0.2f}, 0.02f, Color::Hex(0xf2a6a0));
+            p.RoundedRect({0.72f, 0.8f}, {0.09f, 0.17f}, 0.02f, Color::Hex(0x8fd6c4));
+            for (float y : {0.6f, 0.7f, 0.8f}) p.RoundedRect({0.3f, y}, {0.05f, 0.015f}, 0.01f, Color::Hex(0xffe08a));
+            break;
+    }
+    return eng::Sprite::Of(eng::Textures::Create(p.Image()));
+}
+
 }  // namespace
 
 std::vector<WorldData> GameWorlds() {
     return {
-        {"harbour", "Harbour", {}, std::string(scenery::HARBOUR)},
-        {"canyon", "Canyon", {}, std::string(scenery::CANYON)},
-        {"glacier", "Glacier", {}, std::string(scenery::GLACIER)},
-        {"rooftops", "Rooftops", {}, std::string(scenery::ROOFTOPS)},
+        {"harbour", "Harbour", Picture(Emblem::Harbour), std::string(scenery::HARBOUR)},
+        {"canyon", "Canyon", Picture(Emblem::Canyon), std::string(scenery::CANYON)},
+        {"glacier", "Glacier", Picture(Emblem::Glacier), std::string(scenery::GLACIER)},
+        {"rooftops", "Rooftops", Picture(Emblem::Rooftops), std::string(scenery::ROOFTOPS)},
     };
 }
 
