@@ -1,6 +1,7 @@
 #include "content/game/Screens.h"
 
 #include "content/game/Look.h"
+#include "content/game/look/Home.h"
 #include "content/kit/KitUi.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
@@ -93,13 +94,14 @@ void BuildStartScreen(Object& root) {
     tap.Owner().Get<eng::RectTransform>()->Stretch();
     tap.m_onClick.Add(&screen, &StartScreen::StartGame);
     screen.m_levelText = Title(root, "Level", "LEVEL 1", Vec2(400, 80), Vec2(0, -150), 60, {0.5f, 1});
-    eng::Text& hint = Title(root, "TapToStart", "TAP TO RACE", Vec2(460, 70), Vec2(0, 220), 44, {0.5f, 0});
+    eng::Text& hint = Title(root, "TapToStart", "TAP TO RACE", Vec2(460, 70), Vec2(0, 322), 44, {0.5f, 0});
     Pops(hint.Owner(), {"Idle"}, 1.2f);
     // Sells no-ads for as long as it is offered and not owned.
     eng::Button& noAds = Button(root, "NoAds", "NO ADS", Vec2(150, 70), Vec2(0, 0), eng::Color::Hex(0xff6b6b));
-    noAds.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(150, 70), Vec2(-95, -60));
+    noAds.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(150, 70), Vec2(-24, -60));
     auto& offer = noAds.Owner().Add<kit::NoAdsButton>();
     noAds.m_onClick.Add(&offer, &kit::NoAdsButton::OnNoAdsPurchasePress);
+    home::AddHomePanel(root);
 }
 
 void BuildGameScreen(Object& root) {
