@@ -46,7 +46,7 @@ XPromoManager::XPromoManager(backend::Server& server, XPromoDisplayDriverFactory
     : m_server(server), m_makeDriver(std::move(makeDriver)) {
     // The revenue of mediated adverts, as the mediation reports it when they close (banners when loaded).
     std::function<void(const eng::AdMediation::AdInfo&)> paid = [this](const eng::AdMediation::AdInfo& info) {
-        OnMediatedAdPaid(info.revenue);
+        OnIronSourceAdImpressionPaidEvent(info.revenue);
     };
     eng::AdMediation::RewardedClosed.Add(Key(), paid);
     eng::AdMediation::InterstitialClosed.Add(Key(), paid);
@@ -124,7 +124,9 @@ void XPromoManager::GetXPromoFromServerSuccess(const backend::Answer& answer) {
 void XPromoManager::GetXPromoCacheFromServer(const backend::Answer&) {}
 void XPromoManager::GetXPromoFromServerFail() {}
 
-void XPromoManager::OnMediatedAdPaid(std::optional<double> revenue) { m_ltvSinceBoot += float(revenue.value_or(0)); }
+void XPromoManager::OnIronSourceAdImpressionPaidEvent(std::optional<double> revenue) {
+    m_ltvSinceBoot += float(revenue.value_or(0));
+}
 
 float XPromoManager::GetTestingAdProbabilityMargin() const {
     auto settings = Settings();

@@ -149,7 +149,7 @@ private:
     void RequestAds();
     void HandleNewPlayer();
     void CheckDeviceRequirements();
-    void OnMediatedAdPaid(std::optional<double> revenue);
+    void OnIronSourceAdImpressionPaidEvent(std::optional<double> revenue);
 
     void SetPreselected(AdType adType, XPromoLaneType lane, XPromoAdPtr ad);
     void RemovePreselected(AdType adType, XPromoLaneType lane);

@@ -75,5 +75,31 @@ TEST_F(OwnAdvertsOverTls, CountersReachTheServiceOnceAfterAnOutageToo) {
     EXPECT_EQ(player->xpromo.reward.clicks, 1);
 }
 
+// An answer without its campaign set, or with campaigns whose creative is missing, offers nothing and
+// breaks nothing.
+TEST_F(OwnAdvertsOverTls, AnswersWithoutCampaignsOfferNothing) {
+    eng::Table creative{{"object_id", "xp-lonely"},
+                        {"object_type", "xpromo_creative"},
+                        {"name", "lonely"},
+                        {"ad_type", "int"},
+                        {"stages", eng::List{}}};
+    m_rig.Remote().SetOverride(
+        {.path = "xpromo/query",
+         .body = tools::DevServer::Success(
+                     eng::Table{{"hits", eng::Table{{"xp-lonely", creative}}}, {"order", eng::List{"xp-lonely"}}})
+                     .body});
+    ASSERT_TRUE(m_rig.RunUntil([&] {
+        for (const eng::Table& line : m_rig.Remote().RequestLog())
+            if (tools::Member(line, "path").GetString() == "xpromo/query") return true;
+        return false;
+    }));
+    m_rig.RunFor(1);
+    EXPECT_FALSE(m_engine->IsInterstitialAdAvailable());
+    EXPECT_FALSE(m_engine->IsRewardAdAvailable());
+    EXPECT_TRUE(m_engine->AllAds().Get(AdType::INTERSTITIAL, XPromoLaneType::TESTING)->empty());
+    m_engine->ShowInterstitialAd("u", "completeStage", nullptr, true, nullptr);  // answered with a failure
+    EXPECT_TRUE(m_log->shown.empty());
+}
+
 }  // namespace
 }  // namespace xpromo
