@@ -31,6 +31,7 @@ enum class Shape { Cap, Beanie, Buns, Robot, Bear, Astronaut };
 
 struct Style {
     const char* id;
+    const char* nameKey;  ///< localisation key of its name
     Shape shape;
     uint32_t skin, suit, accent, foam;
     Vec3 build;  ///< the body's scale: wider, taller or rounder
@@ -38,12 +39,12 @@ struct Style {
 
 // The first is everyone's from the start; the rival wears the second. None is dressed in the red of danger.
 constexpr Style kStyles[] = {
-    {"char_sunny", Shape::Cap, 0xffd7b5, 0xff9f43, 0x3f7fe0, 0xfff1d6, {1, 1, 1}},
-    {"char_mint", Shape::Beanie, 0xf1c9a5, 0x3ecf8e, 0xfff1c1, 0xcff7e4, {0.82f, 1.08f, 0.82f}},
-    {"char_berry", Shape::Buns, 0xe0b08c, 0xb388ff, 0x5b3a8a, 0xeadcff, {1.22f, 0.94f, 1.15f}},
-    {"char_bolt", Shape::Robot, 0xc9d6e3, 0x5aa9e6, 0x2a3045, 0xcfeeff, {1.12f, 1, 1}},
-    {"char_cocoa", Shape::Bear, 0xb07a52, 0xf2c14e, 0x6d4a33, 0xf6e0c4, {1.3f, 0.96f, 1.2f}},
-    {"char_nova", Shape::Astronaut, 0xf4f7fb, 0xf4f7fb, 0x2f4f8f, 0xfff6a8, {1.1f, 1.02f, 1.1f}},
+    {"char_sunny", "Character.Sunny", Shape::Cap, 0xffd7b5, 0xff9f43, 0x3f7fe0, 0xfff1d6, {1, 1, 1}},
+    {"char_mint", "Character.Mint", Shape::Beanie, 0xf1c9a5, 0x3ecf8e, 0xfff1c1, 0xcff7e4, {0.82f, 1.08f, 0.82f}},
+    {"char_berry", "Character.Berry", Shape::Buns, 0xe0b08c, 0xb388ff, 0x5b3a8a, 0xeadcff, {1.22f, 0.94f, 1.15f}},
+    {"char_bolt", "Character.Bolt", Shape::Robot, 0xc9d6e3, 0x5aa9e6, 0x2a3045, 0xcfeeff, {1.12f, 1, 1}},
+    {"char_cocoa", "Character.Cocoa", Shape::Bear, 0xb07a52, 0xf2c14e, 0x6d4a33, 0xf6e0c4, {1.3f, 0.96f, 1.2f}},
+    {"char_nova", "Character.Nova", Shape::Astronaut, 0xf4f7fb, 0xf4f7fb, 0x2f4f8f, 0xfff6a8, {1.1f, 1.02f, 1.1f}},
 };
 
 std::string PathOf(const Style& s) { return std::string("Prefabs/Characters/") + s.id; }
@@ -261,7 +262,7 @@ std::vector<kit::CosmeticRef> Cosmetics() {
     for (const Style& s : kStyles) {
         auto data = std::make_shared<ProjectCosmeticData>();
         data->clientID = s.id;
-        data->localKey = s.id;
+        data->localKey = s.nameKey;
         data->gameObject = PathOf(s);
         data->displayImage = Picture(s);
         data->foamMaterial = Look::Foam(s.foam);
