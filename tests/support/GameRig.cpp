@@ -55,6 +55,7 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
     files.folders = {home / "data" / "pellomar", home / "cache" / "pellomar", home / "config" / "pellomar"};
     files.deviceConfigFile = DeviceFile(home);
     files.useKeyring = false;
+    files.preferencesWriter = m_options.preferencesWriter;
     try {
         m_files = std::make_unique<desktop::HostFiles>(files);
     } catch (...) {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class FileWriter;
+}
+
 namespace desktop {
 class HostFiles;
 class OffscreenGl;
@@ -27,6 +31,8 @@ struct GameRigOptions {
     /// Registers the content and names the first scene; the game's own by default.
     std::function<void()> registerContent;
     std::string firstScene;
+    /// How the preferences reach the disk; the real file operations by default.
+    std::function<std::unique_ptr<eng::FileWriter>()> preferencesWriter;
 };
 
 /// Runs the real game on a virtual clock at 60 frames a second on a 540 x 960 screen, without a display,

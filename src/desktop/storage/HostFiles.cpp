@@ -51,7 +51,7 @@ HostFiles::HostFiles(const HostFileOptions& options) {
         throw StartError("the packaged resources are missing (no assets folder beside the program)", 1);
     eng::Resources::SetRoot(assets);
 
-    eng::Preferences::Open(eng::Folders::Data());
+    eng::Preferences::Open(eng::Folders::Data(), options.preferencesWriter ? options.preferencesWriter() : nullptr);
     if (options.useKeyring)
         eng::KeyStore::SetBackend(OpenKeyStore(eng::Folders::Data()));
     else

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "desktop/storage/InstanceLock.h"
+#include "platform/storage/FileWriter.h"
 #include "platform/storage/Folders.h"
+
+#include <functional>
 
 #include <memory>
 #include <stdexcept>
@@ -24,6 +27,9 @@ struct HostFileOptions {
     std::filesystem::path deviceConfigFile;
     /// Tools and tests keep secrets in the data folder and never touch the session's keyring.
     bool useKeyring = true;
+    /// How the preferences reach the disk; the real file operations when empty (tests make writes fail as a
+    /// full disk would).
+    std::function<std::unique_ptr<eng::FileWriter>()> preferencesWriter;
 };
 
 /// Everything of the game that lives in files on this computer, set up in order before the engine starts:
