@@ -102,17 +102,19 @@ protected:
         return files;
     }
 
+    // A fresh install's first race, collected and saved by a clean quit: what each test then puts at risk.
+    Progress PlayFirstRace() {
+        auto rig = Launch(m_home.Path());
+        EXPECT_TRUE(PlayOne(*rig));
+        EXPECT_TRUE(rig->Errors().empty());
+        return Read(*rig);
+    }
+
     test::TempFolder m_home;
 };
 
 TEST_F(NothingLost, AFullDiskLosesOnlyWhatCouldNotBeWrittenAndThePlayGoesOn) {
-    Progress saved;
-    {
-        auto rig = Launch(m_home.Path());
-        ASSERT_TRUE(PlayOne(*rig));
-        saved = Read(*rig);
-        EXPECT_TRUE(rig->Errors().empty());
-    }
+    const Progress saved = PlayFirstRace();
     ASSERT_GE(saved.level, 1);
     ASSERT_GT(saved.coins, 0);
     {
@@ -130,12 +132,7 @@ TEST_F(NothingLost, AFullDiskLosesOnlyWhatCouldNotBeWrittenAndThePlayGoesOn) {
 }
 
 TEST_F(NothingLost, EverySavedFileCutShortOrFilledWithRubbishStillStarts) {
-    Progress saved;
-    {
-        auto rig = Launch(m_home.Path());
-        ASSERT_TRUE(PlayOne(*rig));
-        saved = Read(*rig);
-    }
+    const Progress saved = PlayFirstRace();
     const std::vector<fs::path> files = SavedFiles(m_home.Path());
     ASSERT_FALSE(files.empty());
     std::mt19937 random(5);
@@ -169,12 +166,7 @@ TEST_F(NothingLost, EverySavedFileCutShortOrFilledWithRubbishStillStarts) {
 // The driver plays race after race in a process of its own, killed at a random moment; each start afterwards
 // has at least the progress of the one before.
 TEST_F(NothingLost, KilledAtRandomMomentsItStartsWithTheLastFinishedSaveOrTheOneUnderWay) {
-    Progress last;
-    {
-        auto rig = Launch(m_home.Path());
-        ASSERT_TRUE(PlayOne(*rig));
-        last = Read(*rig);
-    }
+    Progress last = PlayFirstRace();
     const std::string driver = (fs::read_symlink("/proc/self/exe").parent_path() / "pellomar-drive").string();
     std::string script;
     for (int race = 0; race < 20; ++race)
