@@ -138,5 +138,24 @@ TEST_F(CounterRecords, TheServiceViewCountsLocallyAndMergesReadCreatives) {
     EXPECT_EQ(creative["reward"]["impressions"].GetInt(), 2);
 }
 
+TEST_F(CounterRecords, ThePredictRecordCarriesTheSessionsRatesPerMille) {
+    auto writer = MakeWriter();
+    EXPECT_FALSE(writer.ReturnXPromoPredictStructure("reward", std::nullopt, false, 0, ""));  // no player yet
+    for (int i = 0; i < 3; ++i) writer.AddImpressionXPromo(Showing("R", "reward"));
+    m_read.SetXpromoImpressions(true);
+
+    auto record = writer.ReturnXPromoPredictStructure("reward", std::nullopt, false, 0, "R");
+    ASSERT_TRUE(record);
+    EXPECT_FLOAT_EQ((*record)["previous_tovrik_reward_ipm_session"].GetFloat(), 0.003f);
+    EXPECT_FLOAT_EQ((*record)["previous_tovrik_ipm_session"].GetFloat(), 0.003f);
+    EXPECT_EQ((*record)["previous_tovrik_reward_impressions_session"].GetKind(), eng::Value::Kind::Float);
+    EXPECT_EQ((*record)["previous_tovrik_interstitial_impressions_session"].GetKind(), eng::Value::Kind::Int);
+    EXPECT_EQ((*record)["app_ad_no_fill"].GetInt(), 1);
+    EXPECT_TRUE((*record)["app_ad_location"].IsNull());
+    EXPECT_EQ((*record)["vantrel_sdk_version"].GetString(), "5.7.1");
+    EXPECT_EQ(std::prev(record->end())->first, "vantrel_sdk_version");
+    EXPECT_EQ(record->Size(), 80u);
+}
+
 }  // namespace
 }  // namespace xpromo

@@ -75,6 +75,32 @@ TEST_F(OwnAdvertsOverTls, CountersReachTheServiceOnceAfterAnOutageToo) {
     EXPECT_EQ(player->xpromo.reward.clicks, 1);
 }
 
+// Predictions wait for both the service's counters and the campaigns; the later of the two sends the first.
+TEST_F(OwnAdvertsOverTls, TheFirstPredictionWaitsForCountersAndCampaigns) {
+    m_engine.reset();
+    m_rig.Remote().SetOverride({.path = "read", .status = 200, .body = ""});  // answers of nothing
+    m_engine = std::make_unique<XPromoManager>(m_rig.Client(), nullptr);
+    auto predictions = [&] {
+        std::vector<std::string> units;
+        for (const eng::Table& line : m_rig.Remote().RequestLog())
+            if (tools::Member(line, "path").GetString() == "xpromo/predict")
+                units.push_back(eng::Json::Decode(tools::Member(line, "requestData").GetString())
+                                    .value_or(eng::Value())["args"]["ad_unit"]
+                                    .GetString());
+        return units;
+    };
+    ASSERT_TRUE(
+        m_rig.RunUntil([&] { return !m_engine->AllAds().Get(AdType::REWARD, XPromoLaneType::TESTING)->empty(); }));
+    m_rig.RunFor(0.5);
+    EXPECT_TRUE(predictions().empty());
+
+    m_rig.Remote().ClearOverrides();
+    *analytics::AnalyticsManager::SESSION_ID = "session-2";
+    m_engine->DoOnApplicationFocus(true);
+    ASSERT_TRUE(m_rig.RunUntil([&] { return !predictions().empty(); }));
+    EXPECT_EQ(predictions(), std::vector<std::string>{"reward"});
+}
+
 // An answer without its campaign set, or with campaigns whose creative is missing, offers nothing and
 // breaks nothing.
 TEST_F(OwnAdvertsOverTls, AnswersWithoutCampaignsOfferNothing) {
