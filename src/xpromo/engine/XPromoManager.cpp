@@ -62,7 +62,6 @@ XPromoManager::~XPromoManager() {
     eng::AdMediation::BannerLoaded.RemoveKey(Key());
     settings::GameSettingsEvents::GameSettingsUpdated.Remove(this, &XPromoManager::UpdateAdSettings);
     if (m_waitingForPlayer) backend::ServerEvents::NewPlayer.RemoveKey(Key());
-    for (auto& [type, driver] : m_showingDrivers) Retire(std::move(driver));
 }
 
 void XPromoManager::DoOnApplicationFocus(bool paused) { m_xPromoCountersManager->DoOnApplicationFocus(paused); }
