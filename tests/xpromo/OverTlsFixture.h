@@ -30,7 +30,7 @@ protected:
         tools::AddXPromoEndpoints(m_rig.Remote());
         m_rig.Start();
         m_save.Initialise(nullptr);
-        PutInCache(m_web, {"skerry-skipper/trailer.mp4", "skerry-skipper/endcard.png", "playable/index.html"});
+        PutInCache(m_web, {"promo/kitewake.mp4", "promo/kitewake.png", "playable/index.html"});
         core::InitialiseCoreZudorova({.saveData = &m_save, .webResources = &m_web});
         core::InitialiseServerZudorova(m_rig.Client(), &m_rig.Players(), nullptr);
         core::InitialiseGameSettingsZudorova([this] { return m_rig.Settings().GetGameSettings(); });

@@ -12,11 +12,11 @@ namespace tools {
 namespace {
 
 // The promoted title: one invented game with a video, an end card and a playable page on the content host.
-constexpr const char* kTargetGame = "skerry_skipper";
+constexpr const char* kTargetGame = "kitewake";
 constexpr const char* kClickUrl =
-    "https://attribution.example.com/com.pellomar.skerryskipper?c=skerry_launch&pid=pellomar";
-constexpr const char* kVideo = "skerry-skipper/trailer.mp4";
-constexpr const char* kPicture = "skerry-skipper/endcard.png";
+    "https://attribution.example.com/com.pellomar.kitewake?c=kitewake_launch&pid=pellomar";
+constexpr const char* kVideo = "promo/kitewake.mp4";
+constexpr const char* kPicture = "promo/kitewake.png";
 constexpr const char* kPage = "playable/index.html";
 
 eng::Table Stage(const std::string& url, const std::string& assetType, eng::List timers) {
@@ -55,23 +55,23 @@ eng::Table Campaign(const std::string& campaign, const std::string& creative, co
 DevAnswer Query(DevServer&, const DevRequest&) {
     eng::Table hits{
         {"xp-trailer",
-         Creative("xp-trailer", "skerry-trailer", "int",
+         Creative("xp-trailer", "kitewake-trailer", "int",
                   eng::List{Stage(kVideo, "mp4", eng::List{Timer("skip", 5000), Timer("duration", 15000)}),
                             Stage(kPicture, "png", eng::List{Timer("close", 2000)})})},
-        {"xp-endcard", Creative("xp-endcard", "skerry-endcard", "int",
+        {"xp-endcard", Creative("xp-endcard", "kitewake-endcard", "int",
                                 eng::List{Stage(kPicture, "png", eng::List{Timer("close", 1000)})})},
         {"xp-playable",
-         Creative("xp-playable", "skerry-playable", "rv",
+         Creative("xp-playable", "kitewake-playable", "rv",
                   eng::List{Stage(kPage, "html5", eng::List{Timer("close", 8000), Timer("duration", 30000)})})}};
     eng::List order{"xp-trailer", "xp-endcard", "xp-playable"};
     eng::Table campaigns{
         {"object_id", "xpromo_struct"},
         {"object_type", "xpromo_struct"},
         {"current_ltv", 0.0},
-        {"ordered_campaigns", eng::List{Campaign("skerry_trailer", "xp-trailer", "testing", 0, 0.02),
-                                        Campaign("skerry_trailer", "xp-trailer", "testing", 1, 0.02)}},
-        {"weighted_campaigns", eng::List{Campaign("skerry_endcard", "xp-endcard", "ml", 0, 0.0),
-                                         Campaign("skerry_playable", "xp-playable", "testing", 0, 0.05)}}};
+        {"ordered_campaigns", eng::List{Campaign("kitewake_trailer", "xp-trailer", "testing", 0, 0.02),
+                                        Campaign("kitewake_trailer", "xp-trailer", "testing", 1, 0.02)}},
+        {"weighted_campaigns", eng::List{Campaign("kitewake_endcard", "xp-endcard", "ml", 0, 0.0),
+                                         Campaign("kitewake_playable", "xp-playable", "testing", 0, 0.05)}}};
     return DevServer::Success(
         eng::Table{{"hits", hits}, {"order", order}, {"helper_objects", eng::Table{{"xpromo_struct", campaigns}}}});
 }
@@ -81,7 +81,7 @@ DevAnswer Query(DevServer&, const DevRequest&) {
 DevAnswer Predict(DevServer&, const DevRequest&) {
     eng::Table prediction{{"object_id", "xp-predict-endcard"},
                           {"object_type", "xpromo_predict_creative"},
-                          {"app_creative_campaign_id", "skerry_endcard"},
+                          {"app_creative_campaign_id", "kitewake_endcard"},
                           {"app_creative_target_game_id", kTargetGame},
                           {"bid", 0.03},
                           {"ad_type", "int"},

@@ -13,7 +13,7 @@ TEST_F(OwnAdvertsOverTls, CampaignsAndPredictionsMakeAdvertsReady) {
     // The prediction outbids the testing trailer, so its end card is the one chosen.
     ASSERT_TRUE(m_rig.RunUntil([&] {
         auto selected = m_engine->Selected(AdType::INTERSTITIAL);
-        return selected && selected->Creative().name == "skerry-endcard";
+        return selected && selected->Creative().name == "kitewake-endcard";
     }));
     EXPECT_FALSE(m_engine->CountersManager().PredictRequestInProgress());
     auto predict = m_rig.Remote().RequestLog();
