@@ -3,6 +3,7 @@
 #include "content/game/Levels.h"
 #include "content/game/Racers.h"
 #include "content/game/Screens.h"
+#include "content/game/demo/DemoScene.h"
 #include "content/game/look/Scenery.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterGame() {
     RegisterLevels();
     RegisterScreens();
     RegisterMainScene();
+    RegisterDemo();
 }
 
 }  // namespace content

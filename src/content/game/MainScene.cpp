@@ -25,10 +25,7 @@ namespace content {
 
 using eng::Object;
 
-namespace {
-
-void BuildMain(eng::Scene&) {
-    GameLayers::Register();
+void AddDaylight() {
     eng::RenderSettings& look = eng::RenderSettings::Current();
     look.sky.top = eng::Color::Hex(0x59b7ff);
     look.sky.horizon = eng::Color::Hex(0xd6f0ff);
@@ -37,10 +34,16 @@ void BuildMain(eng::Scene&) {
     look.fog.color = eng::Color::Hex(0xd6f0ff);
     look.fog.start = 40;
     look.fog.end = 160;
-
     Object& sun = Object::Create("Sun");
     sun.SetEuler({50, -30, 0});
     sun.Add<eng::Light>();
+}
+
+namespace {
+
+void BuildMain(eng::Scene&) {
+    GameLayers::Register();
+    AddDaylight();
 
     Object& cameraObject = Object::Create("RaceCamera");
     auto& camera = cameraObject.Add<eng::Camera>();
