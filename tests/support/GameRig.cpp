@@ -90,6 +90,12 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
         app::RegisterGameContent();
         if (m_options.firstScene.empty()) m_options.firstScene = app::FirstScene();
     }
+    if (!eng::Scenes::CanLoad(m_options.firstScene)) {
+        eng::Engine::Shutdown();
+        eng::Log::SetObserver(nullptr);
+        eng::Clock::Set(nullptr);
+        throw desktop::StartError("no packaged scene is named \"" + m_options.firstScene + "\"", 2);
+    }
     eng::Scenes::Load(m_options.firstScene, eng::LoadMode::Single);
 }
 

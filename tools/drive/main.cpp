@@ -14,13 +14,15 @@ int main(int argc, char** argv) {
     std::string home;
     uint64_t seed = 1;
     int64_t epochMs = 1767225600000;
+    std::string scene;
     cli.add_option("--home", home, "holds config/, data/ and cache/ of this run")->required();
     cli.add_option("--seed", seed, "seed of every random number");
     cli.add_option("--epoch-ms", epochMs, "the wall clock at start, UTC milliseconds");
+    cli.add_option("--scene", scene, "a packaged scene to start from instead of the game's first (\"DemoScene\")");
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        test::GameRig rig({.home = home, .seed = seed, .epochMs = epochMs});
+        test::GameRig rig({.home = home, .seed = seed, .epochMs = epochMs, .firstScene = scene});
         tools::Driver driver(rig);
         std::string line;
         while (!driver.Done() && std::getline(std::cin, line)) {
