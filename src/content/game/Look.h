@@ -8,8 +8,9 @@ namespace content {
 /// The game's colours and the materials shared across its models: bright, soft and toy-like, with danger in
 /// one colour everywhere.
 struct Look {
-    static constexpr uint32_t TRACK = 0xf2e9dc;  ///< the lane: warm cream, apart from any scenery
-    static constexpr uint32_t TRACK_EDGE = 0xd9c8b0;
+    static constexpr uint32_t TRACK =
+        0xc9b6ff;  ///< the lane: soft lilac, which no scenery uses and white foam shows on
+    static constexpr uint32_t TRACK_EDGE = 0xa48de6;
     static constexpr uint32_t WALL = 0x7fb7e6;    ///< climbable blocks
     static constexpr uint32_t DANGER = 0xff4b5c;  ///< kill boxes, spikes: always this red
     static constexpr uint32_t CHECKPOINT = 0x5ad39a;

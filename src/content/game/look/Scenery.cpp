@@ -58,12 +58,12 @@ Object& Put(Object& parent, const char* name, const eng::MeshRef& mesh, const en
 
 /// The sea (or river) under everything, in the palette's water, and the hazy hills on the horizon in its
 /// terrain colour.
-void WaterAndHills(Object& root, float waterY, float hillsY, float width = 420) {
+void WaterAndHills(Object& root, float waterY, float hillsY, float width = 420, float centreX = -170) {
     const Meshes& m = Meshes::Get();
     auto& water = root.Add<ReColour>();
     water.m_location = PaletteLocation::WATER;
     Object& sea = Put(root, "Water", eng::MakeMesh(eng::Mesh::Plane({width, kTo - kFrom + 120}, 44)),
-                      Look::Solid(0x2b9ad6), {-width / 2 + 40, waterY, (kFrom + kTo) / 2}, Vec3(1));
+                      Look::Solid(0x2b9ad6), {centreX, waterY, (kFrom + kTo) / 2}, Vec3(1));
     sea.Get<eng::MeshRenderer>()->m_receiveShadows = false;
     water.m_meshRenderers.push_back(*sea.Get<eng::MeshRenderer>());
 
@@ -130,13 +130,14 @@ void BuildHarbour(Object& root) {
 void BuildCanyon(Object& root) {
     const Meshes& m = Meshes::Get();
     // A river far below, between sandy banks.
-    WaterAndHills(root, -16, -18, 90);
-    const auto sand = Matte(0xf2c991);
-    Put(root, "Floor", m.box, sand, {-140, -17, (kFrom + kTo) / 2}, {200, 2, kTo - kFrom + 120});
+    WaterAndHills(root, -15.9f, -18, 22, -12);
+    const auto sand = Matte(0xf7bf78);
+    Put(root, "Floor", m.box, sand, {-100, -17, (kFrom + kTo) / 2}, {280, 2, kTo - kFrom + 120});
     constexpr uint32_t kRock[] = {0xe8875a, 0xf2a46f, 0xd9744e, 0xf7bd85};
     for (int i = 0; i < 26; ++i) {
         const float z = kFrom + float(i) * 15 + Hash(i, 1) * 8;
-        const float x = -34 - Hash(i, 2) * 70;
+        // Well behind the rival's lane, so that its racer stands against open sky and sand.
+        const float x = -50 - Hash(i, 2) * 70;
         const float w = 8 + Hash(i, 3) * 10, h = 14 + Hash(i, 4) * 26;
         Object& mesa = Parts::Child(root, "Mesa", {x, -16, z});
         // Layered rock: bands of two tones, each a little narrower.
@@ -149,11 +150,11 @@ void BuildCanyon(Object& root) {
     }
     // Pillars of rock between the lanes, low enough to leave the rival in view.
     for (int i = 0; kFrom + float(i) * 20 < kTo; ++i)
-        Put(root, "Pillar", m.rounded, Matte(kRock[i % 4]), {-9 - Hash(i, 7) * 5, -12, kFrom + float(i) * 20},
-            {3 + Hash(i, 8) * 2, 8, 3 + Hash(i, 8) * 2}, Hash(i, 9) * 45);
+        Put(root, "Pillar", m.rounded, Matte(kRock[i % 4]), {-10 - Hash(i, 7) * 4, -14, kFrom + float(i) * 20},
+            {3 + Hash(i, 8) * 2, 6, 3 + Hash(i, 8) * 2}, Hash(i, 9) * 45);
     const auto cactus = Matte(0x4fbf7a);
     for (int i = 0; i < 14; ++i) {
-        Object& c = Parts::Child(root, "Cactus", {-30 - Hash(i, 10) * 40, -16, kFrom + float(i) * 27});
+        Object& c = Parts::Child(root, "Cactus", {-28 - Hash(i, 10) * 20, -16, kFrom + float(i) * 27});
         Put(c, "Stem", m.rounded, cactus, {0, 2.2f, 0}, {1, 4.4f, 1});
         Put(c, "Arm", m.rounded, cactus, {0.9f, 2.6f, 0}, {0.6f, 1.8f, 0.6f});
     }
@@ -204,13 +205,14 @@ void BuildRooftops(Object& root) {
     WaterAndHills(root, -36, -40);
     constexpr uint32_t kWalls[] = {0xf2a6a0, 0xf7d08a, 0x9fb8f0, 0xc9a8e8, 0x8fd6c4, 0xf0c0a0};
     const auto window = Glow(0xffe08a), roof = Matte(0x6a6f8a), tank = Matte(0xb07a5a), lamp = Glow(0xfff0c0);
-    auto building = [&](Object& parent, Vec3 base, Vec3 size, int i) {
+    auto building = [&](Object& parent, Vec3 base, Vec3 size, int i, bool lit) {
         Object& b = Parts::Child(parent, "Building", base);
         Put(b, "Walls", m.box, Matte(kWalls[i % 6]), {0, size.y / 2, 0}, size);
         Put(b, "Roof", m.box, roof, {0, size.y + 0.15f, 0}, {size.x + 0.4f, 0.3f, size.z + 0.4f});
         // Lit floors as bands: a window each would cost a draw entry apiece for the same look.
-        for (float y = 2.5f; y < size.y - 1; y += 3.2f)
-            Put(b, "Windows", m.box, window, {size.x / 2 + 0.02f, y, 0}, {0.05f, 1.1f, size.z * 0.8f});
+        if (lit)
+            for (float y = 2.5f; y < size.y - 1; y += 4.5f)
+                Put(b, "Windows", m.box, window, {size.x / 2 + 0.02f, y, 0}, {0.05f, 0.7f, size.z * 0.7f});
         if (i % 3 == 0) {
             Put(b, "Tank", m.cylinder, tank, {0, size.y + 2.2f, 0}, {2, 2.4f, 2});
             Put(b, "TankCap", m.cone, tank, {0, size.y + 3.9f, 0}, {2.3f, 1, 2.3f});
@@ -223,16 +225,17 @@ void BuildRooftops(Object& root) {
     // Low roofs between the lanes, tall towers behind the rival's lane and far skyline blocks.
     for (int i = 0; kFrom + float(i) * 13 < kTo; ++i) {
         const float top = -6 - Hash(i, 1) * 6;
-        building(root, {-11, -36, kFrom + float(i) * 13}, {8 + Hash(i, 2) * 3, top + 36, 9 + Hash(i, 3) * 3}, i);
+        building(root, {-11, -36, kFrom + float(i) * 13}, {8 + Hash(i, 2) * 3, top + 36, 9 + Hash(i, 3) * 3}, i, false);
     }
+    // Behind the rival's lane the roofs stay below it, so the rival runs against the skyline, not a wall.
     for (int i = 0; kFrom + float(i) * 15 < kTo; ++i) {
-        const float h = 36 + 6 + Hash(i, 4) * 30;
-        building(root, {-34 - Hash(i, 5) * 10, -36, kFrom + float(i) * 15},
-                 {10 + Hash(i, 6) * 6, h, 11 + Hash(i, 7) * 3}, i + 2);
+        const float h = 36 - 4 - Hash(i, 4) * 8;
+        building(root, {-36 - Hash(i, 5) * 8, -36, kFrom + float(i) * 15},
+                 {10 + Hash(i, 6) * 6, h, 11 + Hash(i, 7) * 3}, i + 2, false);
     }
     for (int i = 0; i < 24; ++i) {
         const float h = 50 + Hash(i, 8) * 60;
-        building(root, {-75 - Hash(i, 9) * 60, -36, kFrom + float(i) * 17}, {14, h, 14}, i + 4);
+        building(root, {-95 - Hash(i, 9) * 60, -36, kFrom + float(i) * 17}, {14, h, 14}, i + 4, true);
     }
     // Strings of lamps across the gaps between the low roofs.
     for (int i = 0; kFrom + float(i) * 26 < kTo; ++i)

@@ -51,11 +51,11 @@ std::shared_ptr<ProjectPalette> Palette(const Mood& m) {
     water.rim = 0.3f;
     water.waveScale = 1;
     p->waterMaterial = eng::MakeMaterial(water);
-    // Weak devices get still water: the waves move every vertex of a finely divided plane.
-    eng::Material still;
-    still.color = Color::Lerp(Color::Hex(m.waterDeep), Color::Hex(m.waterCrest), 0.3f);
-    still.gloss = 0.6f;
-    p->lowEndWaterMaterial = eng::MakeMaterial(still);
+    // Weak devices get gentler, duller waves: the water still moves, but its highlights cost less to read.
+    eng::Material gentle = water;
+    gentle.waveScale = 0.6f;
+    gentle.gloss = 0.5f;
+    p->lowEndWaterMaterial = eng::MakeMaterial(gentle);
     p->m_fallbackMaterial = eng::MakeMaterial(Color::Hex(m.hills));
     return p;
 }
