@@ -36,6 +36,17 @@ struct CrossPromotionLocationInfo : ServerObjectDocument {
 
 /// Typed reads of a location's custom settings.
 struct CrossPromotionLocationExtension {
+    // The keys of the custom settings.
+    static constexpr const char* LOOP_LIST = "loopList";                   ///< the rotation wraps
+    static constexpr const char* TIME_BEFORE = "timeBefore";               ///< ms the game runs before a showing
+    static constexpr const char* DELAY_BEFORE_CLOSE = "delayBeforeClose";  ///< ms before a pop-up can close
+    static constexpr const char* BOOTS_BEFORE_FIRST = "bootsBeforeFirst";
+    static constexpr const char* BOOTS_BETWEEN = "bootsBetween";
+    static constexpr const char* ADS_BEFORE_FIRST = "adsBeforeFirst";
+    static constexpr const char* ADS_BETWEEN = "adsBetween";
+    static constexpr const char* MINIMUM_ADS_BEFORE_PER_SESSION = "minimumAdsBeforePerSession";
+    static constexpr const char* COOL_DOWN = "coolDown";  ///< ms between promotion pop-ups
+
     /// The value under `key` as T (bool, 32-bit integer, 64-bit integer, float or text), converted by the
     /// records' rules; the fallback when the table, the key or a usable value is missing.
     template <class T>
