@@ -12,10 +12,12 @@ LocalServer::LocalServer(std::filesystem::path folder, std::string statePath) {
     const char* assets = std::getenv("PELLOMAR_ASSETS");
     options.assets = assets ? assets : "assets";
     options.statePath = std::move(statePath);
+    options.content = {(folder / "content").string()};
     m_server = std::make_unique<tools::DevServer>(options);
     tools::AddBackendEndpoints(*m_server);
     tools::AddAnalyticsEndpoints(*m_server);
     tools::AddMarketEndpoints(*m_server);
+    tools::AddCrossPromotionEndpoints(*m_server);
     m_port = m_server->Start(0);
     std::filesystem::create_directories(folder);
     m_authority = folder / "ca.pem";

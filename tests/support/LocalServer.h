@@ -9,7 +9,8 @@
 namespace test {
 
 /// The stand-in server on a free loopback port, with the game's HTTP client pointed at it as device.json
-/// would: every connection to its address, its authority trusted, URLs unchanged.
+/// would: every connection to its address, its authority trusted, URLs unchanged. Its content host serves
+/// the folder "content" of the given folder.
 class LocalServer {
 public:
     explicit LocalServer(std::filesystem::path folder, std::string statePath = {});

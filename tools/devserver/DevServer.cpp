@@ -9,6 +9,7 @@
 #include <openssl/rand.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -151,12 +152,51 @@ struct DevServer::Impl {
                                                               {"levels", "Configs/Levels.json"},
                                                               {"products", "Configs/Products.json"}};
         auto file = files.find(name);
-        if (file == files.end()) return {};
-        std::ifstream in(std::filesystem::path(options.assets) / file->second);
+        std::filesystem::path path;
+        if (file != files.end()) {
+            path = std::filesystem::path(options.assets) / file->second;
+        } else {
+            for (const std::string& folder : options.content)
+                if (std::filesystem::exists(std::filesystem::path(folder) / (name + ".json")))
+                    path = std::filesystem::path(folder) / (name + ".json");
+            if (path.empty()) return {};
+        }
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         auto document = eng::Json::Decode(text.str());
         return document && document->IsTable() ? *document->AsTable() : eng::Table();
+    }
+
+    // The content host hands out files of the content folders; a path can name nothing outside them.
+    bool IsContentRequest(const httplib::Request& req) const {
+        std::string host = req.get_header_value("Host");
+        host = host.substr(0, host.find(':'));
+        return !options.contentHost.empty() && host == options.contentHost;
+    }
+
+    int ServeContent(const httplib::Request& req, const DevRequest& request, httplib::Response& res) {
+        if (req.method != "GET") return 405;
+        for (const std::string& segment : request.segments)
+            if (segment.empty() || segment.front() == '.' || segment.find('\\') != std::string::npos) return 404;
+        static const std::map<std::string, std::string> types{
+            {".mp4", "video/mp4"},      {".png", "image/png"}, {".jpg", "image/jpeg"},       {".html", "text/html"},
+            {".js", "text/javascript"}, {".css", "text/css"},  {".json", "application/json"}};
+        for (const std::string& folder : options.content) {
+            std::error_code error;
+            std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
+            std::filesystem::path file = std::filesystem::weakly_canonical(root / request.path, error);
+            if (error || !std::filesystem::is_regular_file(file, error)) continue;
+            auto [end, mismatch] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+            if (end != root.end()) continue;  // a link that leads outside
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            auto type = types.find(file.extension().string());
+            res.set_content(bytes.str(), type == types.end() ? "application/octet-stream" : type->second);
+            return 200;
+        }
+        return 404;
     }
 
     void Handle(const httplib::Request& req, httplib::Response& res) {
@@ -164,6 +204,17 @@ struct DevServer::Impl {
         request.method = req.method;
         request.path = req.path.size() > 1 ? req.path.substr(1) : std::string();
         request.segments = Split(request.path);
+
+        if (IsContentRequest(req)) {
+            res.status = ServeContent(req, request, res);
+            std::lock_guard lock(mutex);
+            Log(eng::Table{{"time", Now()},
+                           {"method", req.method},
+                           {"path", request.path},
+                           {"status", res.status},
+                           {"host", options.contentHost}});
+            return;
+        }
 
         if (!request.segments.empty() && request.segments[0] == "_control") {
             DevAnswer control = Control(req, request);
@@ -335,6 +386,8 @@ int64_t DevServer::Now() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+std::string DevServer::ContentAddress() const { return "https://" + m_impl->options.contentHost + "/"; }
 
 DevAnswer DevServer::Success(eng::Table resources, int status) {
     eng::Table inner{{"status", eng::Table{{"code", status}, {"message", "OK"}}},

@@ -46,6 +46,10 @@ public:
         std::string statePath;  ///< where players are remembered; empty keeps them in memory
         std::vector<std::string> hosts{"live.test", "uat.test", "counters.test", "counters-uat.test", "content.test"};
         std::ostream* log = nullptr;  ///< request lines; none when null
+        /// Folders whose files the content host serves as they are, the first that has a path winning;
+        /// a document the assets lack is looked up in them too, as NAME.json.
+        std::vector<std::string> content;
+        std::string contentHost = "content.test";
     };
     struct Player {
         std::string id;
@@ -89,6 +93,8 @@ public:
     /// Writes the players to the state file, when there is one.
     void RememberPlayers();
     static int64_t Now();
+    /// The base address of the content host, ending in "/".
+    std::string ContentAddress() const;
     /// A successful backend answer around these resources.
     static DevAnswer Success(eng::Table resources, int status = 200);
     static DevAnswer Error(int status, const std::string& message);
@@ -108,5 +114,8 @@ void AddMarketEndpoints(DevServer& server);
 /// The own-advert campaigns ("xpromo/query"), predicted bids ("xpromo/predict") and the counter service (PUT
 /// "read", "creative-read" and "write" on the counter hosts, answering with text values).
 void AddXPromoEndpoints(DevServer& server);
+/// The location-based promotions (GET "cross-promotion"), from the document "cross-promotion", in which
+/// "{content}" stands for the content host's address.
+void AddCrossPromotionEndpoints(DevServer& server);
 
 }  // namespace tools

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     app.add_option("--state", options.statePath, "file that remembers players between runs");
     app.add_option("--log", logPath, "file for the request lines (standard output by default)");
     app.add_option("--host", hosts, "host names the certificate names, besides the defaults");
+    options.content = {PELLOMAR_CONTENT_SOURCE, PELLOMAR_CONTENT_BUILT};
+    app.add_option("--content", options.content, "folders the content host serves");
     CLI11_PARSE(app, argc, argv);
 
     options.hosts.insert(options.hosts.end(), hosts.begin(), hosts.end());
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     tools::AddAnalyticsEndpoints(server);
     tools::AddMarketEndpoints(server);
     tools::AddXPromoEndpoints(server);
+    tools::AddCrossPromotionEndpoints(server);
     int bound = server.Start(port);
     if (bound < 0) {
         std::cerr << "pellomar-devserver: cannot listen on 127.0.0.1:" << port << "\n";
