@@ -56,6 +56,7 @@
 #include "core/web/WebImage.h"
 #include "core/web/WebResourcesManager.h"
 #include "kit/ads/InterstitialManager.h"
+#include "kit/components/KitComponents.h"
 #include "kit/services/KitServices.h"
 #include "market/MarketManager.h"
 #include "market/ui/MarketInterface.h"
@@ -67,6 +68,9 @@
 #include "settings/manager/GameSettingsInterface.h"
 #include "settings/manager/GameSettingsManager.h"
 #include "xpromo/engine/XPromoManager.h"
+#include "xpromo/locations/CrossPromotionDisplay.h"
+#include "xpromo/locations/CrossPromotionInterface.h"
+#include "xpromo/locations/CrossPromotionManager.h"
 
 namespace core {
 namespace {
@@ -339,7 +343,17 @@ void Bootstrap::InitAds() {
 }
 
 // The location-based cross-promotion step: manager, display, access.
-void Bootstrap::InitCrossPromotion() {}
+void Bootstrap::InitCrossPromotion() {
+    m_crossPromotionManager = std::make_unique<xpromo::CrossPromotionManager>();
+    m_crossPromotionManager->Initialise();
+    m_crossPromotionDisplay = std::make_unique<xpromo::CrossPromotionDisplay>();
+    m_crossPromotionDisplay->Initialise(Get<xpromo::CrossPromotionInterface>(), m_crossPromotionManager.get());
+    InitialiseCrossPromotionZudorova().SetCrossPromotion(m_crossPromotionManager.get(), m_crossPromotionDisplay.get());
+    // The kit's ambient placeholders show their promotions through the access.
+    kit::TryShowAmbientAd::SetShow([](eng::Object& place) {
+        if (auto* access = Zudorova::CrossPromotion()) access->TryShowCrossPromotionAmbient(place);
+    });
+}
 
 // The market's step: its access is registered before the manager is initialised. The adverts ask it whether
 // no-ads is owned from here on, so that answers applied inside the initialisation already count.
@@ -386,7 +400,7 @@ void Bootstrap::InitSceneExecutionOrder() {
 
 void Bootstrap::OnFirstFrame() {
     if (m_audioManager) m_audioManager->Start();
-    // The cross-promotion part tries its boot interstitial here.
+    if (auto* access = Zudorova::CrossPromotion()) access->TryShowCrossPromotionBootInterstitial();
     AskStoragePermissionOnce();
 }
 

@@ -30,7 +30,9 @@ class MarketManager;
 }  // namespace market
 namespace xpromo {
 class XPromoManager;
-}
+class CrossPromotionManager;
+class CrossPromotionDisplay;
+}  // namespace xpromo
 namespace settings {
 class GameSettingsInterface;
 class GameSettingsManager;
@@ -114,6 +116,8 @@ public:
     eng::Ref<SplashScreenInterface> m_splashInterface;
     eng::Ref<ads::AdsManager> m_adsManager;
     std::unique_ptr<xpromo::XPromoManager> m_xPromoManager;
+    std::unique_ptr<xpromo::CrossPromotionManager> m_crossPromotionManager;
+    std::unique_ptr<xpromo::CrossPromotionDisplay> m_crossPromotionDisplay;
 
     Bootstrap();
     ~Bootstrap() override;
