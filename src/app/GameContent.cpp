@@ -7,6 +7,7 @@
 #include "content/game/GamePlugins.h"
 #include "content/kit/KitTemplates.h"
 #include "content/market/MarketTemplates.h"
+#include "content/xpromo/locations/PromotionTemplates.h"
 
 namespace app {
 
@@ -16,11 +17,13 @@ void RegisterGameContent() {
         content::AddAdsPlugin(boot, bootstrap);
         content::AddMarketPlugin(boot, bootstrap);
         content::AddGamePlugins(boot, bootstrap);
+        content::AddPromotionPlugin(boot, bootstrap);
     });
     content::RegisterServiceTemplates();
     content::RegisterAdsTemplates();
     content::RegisterMarketTemplates();
     content::RegisterKitTemplates();
+    content::RegisterPromotionTemplates();
     content::RegisterGame();
 }
 const char* FirstScene() { return content::BOOT_SCENE; }
