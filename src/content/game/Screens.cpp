@@ -19,6 +19,7 @@
 #include "game/screens/LevelCompleteScreen.h"
 #include "game/screens/StartScreen.h"
 #include "game/tutorial/FTUE.h"
+#include "kit/components/KitComponents.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "kit/ghosts/GhostManager.h"
 #include "kit/helpers/HelperComponents.h"
@@ -102,6 +103,10 @@ void BuildStartScreen(Object& root) {
     auto& offer = noAds.Owner().Add<kit::NoAdsButton>();
     noAds.m_onClick.Add(&offer, &kit::NoAdsButton::OnNoAdsPurchasePress);
     home::AddHomePanel(root);
+    // A corner for a promotion of another of our games, when the cross-promotion part has one.
+    Object& promotion = Object::Create("AmbientPromotion", &root);
+    promotion.Add<eng::RectTransform>().Place({1, 1}, Vec2(170, 170), Vec2(-100, -290));
+    promotion.Add<kit::TryShowAmbientAd>();
 }
 
 void BuildGameScreen(Object& root) {
