@@ -25,7 +25,7 @@ TEST_F(PurchaseTest, StorePricesConfirmedProductsAndMovesThemLast) {
     soft->requiresStoreReceipt = false;
     soft->localizedPrice = "50 coins";
     auto unpriced = StoreProduct("later");
-    unpriced->price = 0.01;
+    unpriced->priceMicros = 10000;
     unpriced->localizedPrice = "0,01 €";
     m_market->Products().TryFetchProducts({noAds, soft, unpriced}, {});
     // Before the store answers, store products show no price.
@@ -36,7 +36,7 @@ TEST_F(PurchaseTest, StorePricesConfirmedProductsAndMovesThemLast) {
 
     EXPECT_EQ(noAds->localizedPrice, "2,99 \xe2\x82\xac");
     EXPECT_EQ(noAds->currencyCode, "EUR");
-    EXPECT_EQ(noAds->price, 2.99);
+    EXPECT_EQ(noAds->priceMicros, 2990000);
     std::vector<std::string> order;
     for (const auto& product : m_market->Products().GetAllShopProducts(false)) order.push_back(product->code);
     EXPECT_EQ(order, (std::vector<std::string>{"hat", "no_ads", "later"}));

@@ -53,7 +53,7 @@ const KeyTable& Product::Keys() const {
                                 Key("description_2", &R::description2),
                                 Key("description_3", &R::description3),
                                 Stored("localizedPrice", &R::localizedPrice),
-                                Stored("price", &R::price),
+                                Stored("priceMicros", &R::priceMicros),
                                 Key("category_id", &R::category),
                                 Key("sub_category", &R::subcategory),
                                 Key("product_type", &R::productType),

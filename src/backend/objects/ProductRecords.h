@@ -61,7 +61,7 @@ struct Product : ServerObjectDocument {
     std::string description2;
     std::string description3;
     std::string localizedPrice;  ///< the store's price text, set by the market
-    double price = 0;            ///< the store's price, set by the market
+    int64_t priceMicros = 0;     ///< the store's price in millionths of its currency, exact; set by the market
     std::string category;        ///< object id of its ProductCategory
     std::string subcategory;
     std::string productType;  ///< "subscription" for subscriptions

@@ -16,6 +16,7 @@ namespace market {
 
 namespace {
 constexpr const char* kRestoreRequired = "upgrade_restore_required";
+constexpr int64_t kOneCent = 10000;  // in millionths
 
 void SendEvent(analytics::BaseSchema& event) {
     if (auto* analytics = core::Zudorova::Analytics()) analytics->AddEvent(event);
@@ -74,7 +75,7 @@ void ProductManager::TryFetchProducts(const std::vector<ProductPtr>& products,
             else
                 nonConsumables.push_back(product->code);
             // A cent is what a store reports for a product it has not priced yet.
-            if (product->localizedPrice.empty() || product->price == 0.01) product->localizedPrice = "-";
+            if (product->localizedPrice.empty() || product->priceMicros == kOneCent) product->localizedPrice = "-";
         }
         m_marloProducts.push_back(product);
     }
@@ -92,7 +93,7 @@ void ProductManager::OnFetchedAppStoreProducts(const std::vector<eng::Store::Pro
         ProductPtr product = *found;
         product->localizedPrice = storeProduct.localizedPriceString;
         product->currencyCode = storeProduct.isoCurrencyCode;
-        product->price = double(storeProduct.localizedPriceMicros) / 1e6;
+        product->priceMicros = storeProduct.localizedPriceMicros;
         m_storeVerifiedProducts.push_back(product);
         m_marloProducts.erase(found);
         m_marloProducts.push_back(product);
@@ -200,9 +201,9 @@ void ProductManager::OnAppStorePurchasedFailed(const std::string& failure) {
     if (!m_purchaseInProgress) return;
     const std::string code = m_purchaseInProgress->code;
     const std::string currencyCode = m_purchaseInProgress->currencyCode;
-    const double price = m_purchaseInProgress->price;
+    const int64_t priceMicros = m_purchaseInProgress->priceMicros;
     EndPurchase(PurchaseResult::ERROR);
-    analytics::IAPFailedSchema event(code, failure, currencyCode, float(price));
+    analytics::IAPFailedSchema event(code, failure, currencyCode, float(double(priceMicros) / 1e6));
     SendEvent(event);
 }
 

@@ -106,12 +106,12 @@ TEST(RecordSaving, KeepsUnmappedFieldsAndAbsentRecords) {
     Product product;
     product.ParseResponse(Table{{"object_id", "p"}, {"costs", List{Table{{"value", 3}}}}}, true);
     product.localizedPrice = "1,99 €";
-    product.price = 1.99;
+    product.priceMicros = 1990000;
     Product loaded;
     loaded.Load(product.Save());
     EXPECT_EQ(loaded.objectID, "p");
     EXPECT_EQ(loaded.localizedPrice, "1,99 €");
-    EXPECT_DOUBLE_EQ(loaded.price, 1.99);
+    EXPECT_EQ(loaded.priceMicros, 1990000);
     EXPECT_EQ(ProductExtensions::GetCost(loaded), 3);
     EXPECT_FALSE(loaded.extraData);
     EXPECT_FALSE(loaded.sideEffects);
