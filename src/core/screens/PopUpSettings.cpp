@@ -6,6 +6,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisedText.h"
+#include "core/facade/MarketAccess.h"
 #include "core/facade/ServerAccess.h"
 #include "platform/app/Application.h"
 #include "platform/net/Http.h"
@@ -26,8 +27,9 @@ void SetShown(const eng::Ref<eng::Object>& object, bool shown) {
 
 void PopUpSettings::OnFirstFrame() {
     // Purchases and subscriptions are the market's; without it their controls stay hidden.
-    SetShown(m_restorePurchasesButton, false);
-    SetShown(m_subscriptionLink, false);
+    auto* market = Zudorova::Market();
+    SetShown(m_restorePurchasesButton, market && market->ShowIAPS());
+    SetShown(m_subscriptionLink, market && market->GetSubscriptionsEnabled());
     auto* audio = Zudorova::Audio();
     if (UIAnimator* sound = m_soundToggle.Get())
         sound->PlayAnimation(audio && audio->SFXEnabled() ? ANIM_ON : ANIM_OFF);
@@ -76,7 +78,7 @@ void PopUpSettings::OnRestorePurchases() {
         if (auto* core = Zudorova::Core()) core->ShowPopUpInfo();
         return;
     }
-    // The market restores purchases through its access.
+    if (auto* market = Zudorova::Market()) market->RestorePurchases(nullptr);
     UiSound::Play(UiSound::BUTTON_POSITIVE);
 }
 
@@ -86,7 +88,9 @@ void PopUpSettings::OnPrivacyPolicyPressed() {
         eng::Application::OpenURL(document->gdpr->privacyPolicyLink);
 }
 
-void PopUpSettings::OnSubscriptionLinkPressed() {}
+void PopUpSettings::OnSubscriptionLinkPressed() {
+    if (auto* market = Zudorova::Market()) market->OpenAppSubscriptions();
+}
 
 std::string PopUpSettings::MyEscapeURL(const std::string& text) {
     std::string out;
