@@ -114,6 +114,12 @@ MutationHistoryManager::Mutation* MutationHistoryManager::LastMutation() {
     return nullptr;
 }
 
+void MutationHistoryManager::SetLastMutation(const Mutation& mutation) {
+    m_lastMutationKey = {mutation.objectType, mutation.objectKey};
+    m_lastMutationIndex = mutation.mutationIndex;
+    m_lastMutationIsValid = true;
+}
+
 bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::string& mutationType, const std::string& key,
                                          int32_t amount, const std::optional<std::string>& description) {
     const bool online = !Vantrel::IsInAirplaneMode();
@@ -141,9 +147,7 @@ bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::strin
         Store(mutation);
         ++m_currentMutationIndex;
         eng::Preferences::SetInt(MUTATION_INDEX, m_currentMutationIndex);
-        m_lastMutationKey = {objectType, key};
-        m_lastMutationIndex = mutation.mutationIndex;
-        m_lastMutationIsValid = true;
+        SetLastMutation(mutation);
         ++m_positiveMutationCount;
     }
     if (amount < 0 || m_positiveMutationCount >= m_mutationCountMax || TimeOut()) {

@@ -47,6 +47,8 @@ public:
     int32_t GetMutationCap(const std::string& key, ObjectType objectType) const;
     void SetMutationCap(const std::string& key, ObjectType objectType, int32_t cap);
 
+    /// Makes `mutation`, which must be in its tree, the one a following bank amount may merge into.
+    void SetLastMutation(const Mutation& mutation);
     void RequestSendToServer(bool force);
     bool TimeOut() const;
     /// Deletes every mutation up to the confirmed index.

@@ -47,16 +47,16 @@ void ProductManager::GetProductsSuccess(const backend::Answer& answer) { ApplyAn
 
 void ProductManager::ApplyAnswer(const backend::Answer& answer) {
     if (!answer) return;
-    SetCategories(answer->GetHelperObjects<backend::ProductCategory>());
+    GetCategories(answer);
     std::vector<ProductPtr> products;
     for (const std::string& id : answer->GetOrder())
         if (ProductPtr product = answer->GetHit<backend::Product>(id)) products.push_back(std::move(product));
     TryFetchProducts(products, answer->GetHelperObjects<backend::ProductSpecialOffer>());
 }
 
-void ProductManager::SetCategories(const std::vector<std::shared_ptr<backend::ProductCategory>>& categories) {
+void ProductManager::GetCategories(const backend::Answer& answer) {
     m_productCategories.clear();
-    for (const auto& category : categories)
+    for (const auto& category : answer->GetHelperObjects<backend::ProductCategory>())
         if (category) m_productCategories[category->objectID] = category;
 }
 

@@ -41,7 +41,8 @@ public:
     /// Rebuilds the catalogue from these products, in answer order, and asks the store for their prices.
     void TryFetchProducts(const std::vector<ProductPtr>& products,
                           const std::vector<std::shared_ptr<backend::ProductSpecialOffer>>& offers);
-    void SetCategories(const std::vector<std::shared_ptr<backend::ProductCategory>>& categories);
+    /// Replaces the categories with the answer's.
+    void GetCategories(const backend::Answer& answer);
     void OnFetchedAppStoreProducts(const std::vector<eng::Store::Product>& products) override;
 
     bool HasProducts() const { return !m_marloProducts.empty(); }
