@@ -36,10 +36,10 @@ eng::Object& Screen(eng::Object& parent, xpromo::CrossPromotion& player, Vec2 an
     player.m_visualContainer = &frame;
     frame.SetActive(false);
 
+    // The spinner shows and hides its own object.
     eng::Object& spinner = look::Card(parent, "Spinner", anchor, Vec2(60, 60), at, look::kPanel, 30);
-    auto& widget = parent.Add<core::LoadingSpinnerWidget>();
-    widget.m_turnOnObjects = {&spinner};
-    player.m_loadingSpinner = &widget;
+    look::Label(spinner, "Dots", "...", Vec2(0.5f), Vec2(56, 40), Vec2(0, 6), 36, true);
+    player.m_loadingSpinner = &spinner.Add<core::LoadingSpinnerWidget>();
     return frame;
 }
 
