@@ -171,6 +171,15 @@ eng::Vec2 Window::DrawableSize() const {
     return {float(dw), float(dh)};
 }
 
+void Window::SetIcon(const eng::ImageData& icon) {
+    if (icon.width <= 0 || icon.height <= 0 || icon.rgba.size() < size_t(icon.width) * size_t(icon.height) * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(m_impl->window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(m_impl->window);
 

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/math/Math.h"
+#include "platform/render/DrawList2D.h"
 
 #include <memory>
 #include <stdexcept>
@@ -40,6 +41,9 @@ public:
     /// Minimised windows draw nothing: wait for an event instead of a frame.
     bool IsMinimised() const;
     void WaitForEvents(int milliseconds);
+
+    /// The picture the desktop shows for the window, rows from the top.
+    void SetIcon(const eng::ImageData& icon);
 
     /// Shows the frame drawn into the window's framebuffer and waits for its turn, 60 frames a second.
     void Present();
