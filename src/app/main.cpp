@@ -2,6 +2,7 @@
 // the window closes.
 
 #include "app/GameContent.h"
+#include "content/game/look/AppIcon.h"
 #include "desktop/audio/SdlAudioOutput.h"
 #include "desktop/device/XdgOpen.h"
 #include "desktop/gl/GlBackend.h"
@@ -50,6 +51,7 @@ int main() {
     try {
         desktop::HostFiles files({.folders = desktop::XdgFolders()});
         desktop::Window window;
+        window.SetIcon(content::AppIcon());
         eng::DeviceInfo info = eng::DeviceInfo::Current();
         info.screenSize = eng::Input::ScreenSize();
         info.screenDpi = eng::Input::Dpi();
