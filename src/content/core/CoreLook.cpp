@@ -3,6 +3,7 @@
 #include "core/ui/UIAnimator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -60,6 +61,25 @@ Object& Button(Object& parent, std::string name, std::string label, Vec2 anchor,
     Object& o = Card(parent, std::move(name), anchor, size, at, colour, size.y * 0.45f);
     o.Add<eng::Button>();
     Label(o, "Label", std::move(label), {0.5f, 0.5f}, size - Vec2(20, 10), {0, 2}, size.y * 0.45f);
+    return o;
+}
+
+Object& Hand(Object& parent, std::string name, Vec2 anchor, float size, Vec2 at) {
+    Object& o = Box(parent, std::move(name), anchor, {size, size}, at);
+    // The glyph's fingertip sits left of its middle and near its top.
+    const Vec2 tip{-size * 0.08f, size * 0.3f};
+    Object& press = Box(o, "Press", {0.5f, 0.5f}, {size * 0.42f, size * 0.42f}, tip);
+    auto& ring = press.Add<eng::Image>();
+    ring.m_color = Color{1, 1, 1, 0.45f};
+    ring.m_cornerRadius = size * 0.21f;
+    ring.m_raycastTarget = false;
+    Object& glyph = Box(o, "Glyph", {0.5f, 0.5f}, {size, size}, {0, 0});
+    auto& icon = glyph.Add<eng::Icon>();
+    icon.SetText("touch_app");
+    icon.m_fontSize = size * 0.9f;
+    icon.m_color = Color::Hex(0xffffff);
+    icon.m_outlineColor = Color::Hex(kInk);
+    icon.m_outlineWidth = size * 0.05f;
     return o;
 }
 

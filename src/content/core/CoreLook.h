@@ -33,6 +33,9 @@ eng::Object& Label(eng::Object& parent, std::string name, std::string text, eng:
 /// A large rounded button with its label; returns the button's object (named for the driver).
 eng::Object& Button(eng::Object& parent, std::string name, std::string label, eng::Vec2 anchor, eng::Vec2 size,
                     eng::Vec2 at, uint32_t colour);
+/// A pointing hand with a soft ring under its fingertip, for showing a touch; `size` across. The ring is the
+/// child "Press", for an animation to pulse.
+eng::Object& Hand(eng::Object& parent, std::string name, eng::Vec2 anchor, float size, eng::Vec2 at);
 /// A full-screen veil that takes the touches below a pop-up.
 void Veil(eng::Object& root, float alpha);
 /// The frame of a pop-up template: the veil, a card with a titled header, and the pop-up animation on the
