@@ -1,5 +1,6 @@
 #include "content/game/Screens.h"
 
+#include "content/core/CoreLook.h"
 #include "content/game/Look.h"
 #include "content/game/look/Home.h"
 #include "content/kit/KitUi.h"
@@ -172,15 +173,19 @@ void BuildGameScreen(Object& root) {
     overlay.Add<eng::RectTransform>().Stretch();
     auto& ftue = overlay.Add<FTUE>();
     Object& hand = eng::Object::Create("Hand", &overlay);
-    Title(hand, "Text", "HOLD TO SPRAY\nDRAG TO AIM", Vec2(480, 140), Vec2(0, -260), 44);
+    Title(hand, "Text", "HOLD TO SPRAY\nDRAG TO AIM", Vec2(480, 140), Vec2(0, -370), 44);
     Object& finger = eng::Object::Create("Finger", &hand);
-    eng::Image& dot = Panel(finger, "Dot", Vec2(70, 70), Vec2(0, -140), eng::Color{1, 1, 1, 0.9f}, 35);
+    Object& dot = look::Hand(finger, "Dot", {0.5f, 0.5f}, 130, Vec2(0, -140));
     auto& handMotion = hand.Add<core::UiAnimationController>();
-    eng::Ref<eng::Object> fingerRef = dot.Owner();
+    eng::Ref<eng::Object> fingerRef = dot;
+    // The hand holds down and drags up and down; the ring under its fingertip breathes with the hold.
     handMotion.m_states = {{FTUE::ANIM_FTUE_IN, 1.4f, true, "", [fingerRef](Object&, float t) {
-                                if (Object* f = fingerRef.Get())
+                                if (Object* f = fingerRef.Get()) {
                                     f->Get<eng::RectTransform>()->SetAnchoredPosition(
                                         {0, -140 + 70 * std::sin(t * 6.2831f)});
+                                    if (Object* ring = f->Find("Press"))
+                                        ring->SetLocalScale(Vec3(1 + 0.25f * std::sin(t * 12.566f)));
+                                }
                             }}};
     auto& handAnimator = hand.Add<core::UIAnimator>();
     handAnimator.AddState(FTUE::ANIM_FTUE_IN);
