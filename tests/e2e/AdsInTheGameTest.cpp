@@ -66,30 +66,40 @@ TEST(AdsInTheGame, DoubleAndTriplePayOnceForAWatchedAdvertAndNeverForASkippedOne
 TEST(AdsInTheGame, TurboHoldsTheRaceThroughItsAdvertAndStartsOnlyWhenWatched) {
     struct Case {
         const char* adverts;
-        bool watch;
+        bool online;
+        bool watch;  // an advert shows and is watched to its end (else skipped, or none shows)
     };
-    for (auto [adverts, watch] : {Case{"fill", true}, {"fill", false}, {"lateReward", true}, {"lateReward", false}}) {
-        SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
+    for (auto [adverts, online, watch] : {Case{"fill", true, true},
+                                          {"fill", true, false},
+                                          {"lateReward", true, true},
+                                          {"lateReward", true, false},
+                                          {"noFill", true, false},
+                                          {"fail", true, false},
+                                          {"fill", false, false}}) {
+        SCOPED_TRACE(std::string(adverts) + (online ? "" : " offline") + (watch ? " watched" : ""));
         AdsGame game(adverts);
         ASSERT_TRUE(game.FinishRace());
         ASSERT_TRUE(game.LeaveToStart(20));
         EXPECT_TRUE(game.Tap("StartRace"));
         ASSERT_TRUE(game.WaitFor("Turbo", 5));
+        game.Rig().SetNetwork(online);
         int turbos = 0;
         GameplayEvents::TurboActivated.Add(&turbos, [&turbos] { ++turbos; });
         EXPECT_TRUE(game.Tap("Turbo"));
         game.Rig().Wait(1);
-        EXPECT_TRUE(game.AdvertUp());
-        WatchOrSkip(game, watch);
-        // The race stays still behind the turbo's own cover until the player taps it away.
+        if (game.AdvertUp()) WatchOrSkip(game, watch);
+        // The race stays still behind the turbo's cover (and any pop-up over it) until the player taps it away.
         EXPECT_EQ(eng::Time::Scale(), 0);
-        ASSERT_TRUE(game.WaitFor("Dismiss", 3));
-        EXPECT_TRUE(game.Tap("Dismiss"));
-        game.Rig().Wait(2);
+        for (int taps = 0; taps < 4 && eng::Time::Scale() == 0; ++taps) {
+            ASSERT_TRUE(game.WaitFor("Dismiss", 8));
+            EXPECT_TRUE(game.Tap("Dismiss"));
+            game.Rig().Wait(1);
+        }
+        game.Rig().Wait(1);
         EXPECT_GT(eng::Time::Scale(), 0);
         EXPECT_EQ(turbos, watch ? 1 : 0);
         EXPECT_EQ(Vantrel::GetBool(BucketGameplay::TURBO_ACTIVE, false), watch);
-        EXPECT_EQ(game.Has("Turbo"), !watch) << "a skipped turbo can be tried again";
+        EXPECT_EQ(game.Has("Turbo"), !watch) << "a turbo without a watched advert can be tried again";
         GameplayEvents::TurboActivated.RemoveKey(&turbos);
         EXPECT_TRUE(game.Rig().Errors().empty());
     }
