@@ -26,14 +26,15 @@ public:
     /// `adverts` is device.json's value ("fill", "noFill", "fail", "lateReward").
     explicit AdsGame(const std::string& adverts, uint64_t seed = 1) {
         m_home.Write("config/pellomar/device.json", "{\"adverts\": \"" + adverts + "\"}");
-        GameRigOptions options;
-        options.home = m_home.Path();
-        options.seed = seed;
-        m_rig = std::make_unique<GameRig>(options);
-        m_rig->Wait(3);
-        // The consent card of a first launch.
-        if (Has("TickBox")) m_rig->Tap("Dismiss");
-        m_rig->Wait(1);
+        m_options.home = m_home.Path();
+        m_options.seed = seed;
+        Launch();
+    }
+
+    /// Quits the game and launches it again on the same folders, as the player coming back does.
+    void Relaunch() {
+        m_rig.reset();
+        Launch();
     }
 
     GameRig& Rig() { return *m_rig; }
@@ -55,9 +56,19 @@ public:
 
     /// The pilot races from the start screen (or a race on) to the level-complete screen's offer.
     bool FinishRace() {
+        // A pop-up over the start screen (an offer, a notice) is closed first.
+        for (int tries = 0; tries < 10 && !Has("StartRace") && Has("Dismiss"); ++tries) {
+            Tap("Dismiss");
+            m_rig->Wait(0.5);
+        }
         if (Has("StartRace")) Tap("StartRace");
         m_rig->SetAutoplay(true);
-        const bool done = WaitFor("Double", 150) || Has("Triple");
+        // The pilot can get stuck on a hard level: a race that runs too long is started again.
+        bool done = false;
+        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+            if (attempt > 0 && Has("Restart")) Tap("Restart");
+            done = WaitFor("Double", 90) || Has("Triple");
+        }
         m_rig->SetAutoplay(false);
         return done;
     }
@@ -76,6 +87,15 @@ public:
         return Has("StartRace");
     }
 
+    /// What is on screen, for a failure's message: the pressable controls and the visible texts.
+    std::string Screen() {
+        std::string text = "controls:";
+        for (const std::string& c : eng::UiSystem::Get().PressableControls()) text += " " + c;
+        text += "; texts:";
+        for (const std::string& t : eng::UiSystem::Get().VisibleTexts()) text += " \"" + t + "\"";
+        return text;
+    }
+
     int64_t Coins() { return kit::SimpleBank::Exist() ? kit::SimpleBank::Instance()->Money() : 0; }
     /// The amount the level-complete screen shows as earned.
     int64_t Earned() {
@@ -86,7 +106,16 @@ public:
     bool AdvertUp() { return m_rig->State().Find("advert")->GetBool(); }
 
 private:
+    void Launch() {
+        m_rig = std::make_unique<GameRig>(m_options);
+        m_rig->Wait(3);
+        // The consent card of a first launch.
+        if (Has("TickBox")) m_rig->Tap("Dismiss");
+        m_rig->Wait(1);
+    }
+
     TempFolder m_home;
+    GameRigOptions m_options;
     std::unique_ptr<GameRig> m_rig;
 };
 

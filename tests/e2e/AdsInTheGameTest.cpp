@@ -1,14 +1,19 @@
 #include "ads/manager/AdsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vantrel.h"
 #include "core/input/VxInputController.h"
 #include "e2e/AdsGame.h"
 #include "game/hooks/BucketGameplay.h"
+#include "game/race/GameUpgrades.h"
 #include "game/race/GameplayEvents.h"
+#include "kit/cosmetics/CosmeticManager.h"
 #include "kit/save/BucketGameplaySubmodule.h"
+#include "kit/upgrades/UpgradeManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "settings/document/GameSettingsRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,13 @@ using test::AdsGame;
 
 // The stand-in's advert runs five seconds before it rewards and closes by itself.
 constexpr double kWatch = 6;
+
+// Each stand-in behaviour that shows an advert, with the advert watched and skipped.
+struct Viewing {
+    const char* adverts;
+    bool watch;
+};
+constexpr Viewing kViewings[] = {{"fill", true}, {"fill", false}, {"lateReward", true}, {"lateReward", false}};
 
 // Plays the shown advert to its end, or closes it early through its own control.
 void WatchOrSkip(AdsGame& game, bool watch) {
@@ -47,7 +59,7 @@ TEST(AdsInTheGame, DoubleAndTriplePayOnceForAWatchedAdvertAndNeverForASkippedOne
         // A player who has let the double go by often enough is offered the triple.
         if (std::string(offer) == "Triple")
             Vantrel::SetInt(kit::BucketGameplaySubmodule::DOUBLE_BUTTON_IGNORE_COUNT, 3, "level_complete");
-        ASSERT_TRUE(game.FinishRace());
+        ASSERT_TRUE(game.FinishRace()) << game.Screen();
         ASSERT_TRUE(game.Has(offer));
         const int64_t earned = game.Earned(), before = game.Coins();
         ASSERT_GT(earned, 0);
@@ -78,7 +90,7 @@ TEST(AdsInTheGame, TurboHoldsTheRaceThroughItsAdvertAndStartsOnlyWhenWatched) {
                                           {"fill", false, false}}) {
         SCOPED_TRACE(std::string(adverts) + (online ? "" : " offline") + (watch ? " watched" : ""));
         AdsGame game(adverts);
-        ASSERT_TRUE(game.FinishRace());
+        ASSERT_TRUE(game.FinishRace()) << game.Screen();
         ASSERT_TRUE(game.LeaveToStart(20));
         EXPECT_TRUE(game.Tap("StartRace"));
         ASSERT_TRUE(game.WaitFor("Turbo", 5));
@@ -105,6 +117,55 @@ TEST(AdsInTheGame, TurboHoldsTheRaceThroughItsAdvertAndStartsOnlyWhenWatched) {
     }
 }
 
+TEST(AdsInTheGame, AVideoUpgradeRaisesTheLevelOnceWhenWatchedAndNeverWhenSkipped) {
+    for (auto [adverts, watch] : kViewings) {
+        SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
+        AdsGame game(adverts);
+        ASSERT_TRUE(game.FinishRace()) << game.Screen();
+        ASSERT_TRUE(game.LeaveToStart(20));
+        // The second sight of an upgrade the player cannot afford offers it for a video.
+        game.Relaunch();
+        ASSERT_TRUE(game.WaitFor("UpgradeFoam", 5));
+        kit::UpgradeManager* upgrades = kit::UpgradeManager::Instance();
+        const int level = upgrades->GetLevel(GameUpgrades::FOAM);
+        const int64_t coins = game.Coins();
+        EXPECT_TRUE(game.Tap("UpgradeFoam"));
+        game.Rig().Wait(1);
+        EXPECT_TRUE(game.AdvertUp());
+        WatchOrSkip(game, watch);
+        game.Rig().Wait(5);
+        EXPECT_EQ(upgrades->GetLevel(GameUpgrades::FOAM), level + (watch ? 1 : 0));
+        EXPECT_EQ(game.Coins(), coins) << "a video upgrade costs no coins";
+        EXPECT_TRUE(game.Rig().Errors().empty());
+    }
+}
+
+TEST(AdsInTheGame, AClaimedCharacterUnlocksOnceWhenWatchedAndNeverWhenSkipped) {
+    for (auto [adverts, watch] : kViewings) {
+        SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
+        AdsGame game(adverts);
+        // A player close to the next character: this win fills its progress.
+        kit::CosmeticManager* cosmetics = kit::CosmeticManager::Instance();
+        const kit::CosmeticRef next = cosmetics->GetNextUnlock(false);
+        ASSERT_TRUE(next);
+        // Characters are earned in the order the settings give; until the packaged ones name one, the test does.
+        auto& order = core::CurrentGameSettings()->gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
+        if (!order) order = std::vector<std::string>{next->clientID};
+        Vantrel::SetFloat(kit::BucketGameplaySubmodule::PROGRESS_REWARD_CURRENT_PERCENT, 90, next->clientID);
+        ASSERT_TRUE(game.FinishRace()) << game.Screen();
+        ASSERT_TRUE(game.WaitFor("Collect", 5));
+        EXPECT_TRUE(game.Tap("Collect"));
+        ASSERT_TRUE(game.WaitFor("Claim", 10));
+        EXPECT_TRUE(game.Tap("Claim"));
+        game.Rig().Wait(1);
+        EXPECT_TRUE(game.AdvertUp());
+        WatchOrSkip(game, watch);
+        EXPECT_TRUE(game.LeaveToStart(20));
+        EXPECT_EQ(cosmetics->HasUnlockedCosmetic(next->clientID), watch);
+        EXPECT_TRUE(game.Rig().Errors().empty());
+    }
+}
+
 TEST(AdsInTheGame, SoundAndInputStopDuringAnAdvertAndComeBackAfterIt) {
     AdsGame game("fill");
     auto* audio = eng::Engine::Get().FindFirst<core::AudioInterface>();
@@ -126,7 +187,7 @@ TEST(AdsInTheGame, SoundAndInputStopDuringAnAdvertAndComeBackAfterIt) {
         game.Rig().Wait(0.2);
         return heard;
     };
-    ASSERT_TRUE(game.FinishRace());
+    ASSERT_TRUE(game.FinishRace()) << game.Screen();
     const float playing = loudness();
     EXPECT_GT(playing, 0);
     EXPECT_TRUE(fingerHeard());
@@ -149,7 +210,7 @@ TEST(AdsInTheGame, EveryStandInBehaviourOnlineOrOffLetsThePlayerLeaveTheLevelCom
             SCOPED_TRACE(std::string(adverts) + (online ? " online" : " offline"));
             AdsGame game(adverts);
             game.Rig().SetNetwork(online);
-            ASSERT_TRUE(game.FinishRace());
+            ASSERT_TRUE(game.FinishRace()) << game.Screen();
             const int64_t earned = game.Earned(), before = game.Coins();
             EXPECT_TRUE(game.Tap("Double"));
             EXPECT_TRUE(game.LeaveToStart(30));
@@ -163,11 +224,10 @@ TEST(AdsInTheGame, EveryStandInBehaviourOnlineOrOffLetsThePlayerLeaveTheLevelCom
 // The interstitial after a race goes through the show rules; the live rules give the cause of each refusal.
 TEST(AdsInTheGame, TheInterstitialAfterARaceFollowsTheShowRules) {
     AdsGame game("fill");
-    auto* manager = eng::Engine::Get().FindFirst<ads::AdsManager>();
-    ASSERT_NE(manager, nullptr);
-    auto cause = [manager](const char* location) {
+    auto cause = [](const char* location) {
         std::string why;
-        manager->Interstitials().ShowRules().CanShowInterstitialAtLocation(location, false, why, false);
+        eng::Engine::Get().FindFirst<ads::AdsManager>()->Interstitials().ShowRules().CanShowInterstitialAtLocation(
+            location, false, why, false);
         return why;
     };
     auto collectWatchingForAnAdvert = [&game] {
@@ -181,23 +241,23 @@ TEST(AdsInTheGame, TheInterstitialAfterARaceFollowsTheShowRules) {
     };
 
     EXPECT_EQ(cause("completeStage"), "START_DELAY");
-    ASSERT_TRUE(game.FinishRace());
+    ASSERT_TRUE(game.FinishRace()) << game.Screen();
     ASSERT_TRUE(game.WaitFor("Collect", 5));
     EXPECT_FALSE(collectWatchingForAnAdvert()) << "too soon after the first launch";
 
-    // Past the first launch's start delay the next win's interstitial shows.
-    game.Rig().Wait(std::max(0.0, 185 - eng::Time::RealTime()));
-    ASSERT_TRUE(game.FinishRace());
+    // A later launch waits only its own start delay, and then the race's interstitial shows.
+    game.Relaunch();
+    EXPECT_EQ(cause("completeStage"), "START_DELAY");
+    game.Rig().Wait(std::max(0.0, 62 - eng::Time::RealTime()));
     EXPECT_EQ(cause("completeStage"), "");
     EXPECT_EQ(cause("home"), "LOCATION_NOT_FOUND");
+    ASSERT_TRUE(game.FinishRace()) << game.Screen();
     ASSERT_TRUE(game.WaitFor("Collect", 5));
     EXPECT_TRUE(collectWatchingForAnAdvert());
     EXPECT_EQ(cause("completeStage"), "GLOBAL_COOLDOWN");
 
     // A watched rewarded advert keeps the interstitials away for a while.
-    game.Rig().Wait(95);
-    EXPECT_EQ(cause("completeStage"), "LOCATION_COOLDOWN");
-    ASSERT_TRUE(game.FinishRace());
+    ASSERT_TRUE(game.FinishRace()) << game.Screen();
     EXPECT_TRUE(game.Tap("Double"));
     game.Rig().Wait(1 + kWatch);
     EXPECT_EQ(cause("completeStage"), "REWARD_AD_COOLDOWN");

@@ -23,9 +23,6 @@ uint64_t Seed() {
     return text ? std::strtoull(text, nullptr, 10) : 1;
 }
 
-// Controls a monkey leaves alone: a link opens a browser outside the game.
-bool Forbidden(const std::string& control) { return control == "Link"; }
-
 /// Plays the real game at random: taps on what can be pressed, drags anywhere, races by the pilot, focus and
 /// network changes, a server that goes bad, and restarts of the game on its folders. It notes what it did, so
 /// that a failure can be replayed from the seed.
@@ -90,7 +87,6 @@ private:
         const double roll = Uniform(0, 100);
         if (roll < 40) {
             std::vector<std::string> controls = eng::UiSystem::Get().PressableControls();
-            std::erase_if(controls, Forbidden);
             if (controls.empty()) return Wait(0.5);
             const std::string& control = controls[size_t(Uniform(0, double(controls.size())))];
             // Restarting a race at every chance would keep the monkey from ever finishing one.
