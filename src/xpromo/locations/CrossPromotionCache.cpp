@@ -21,7 +21,7 @@ CrossPromotionCache::~CrossPromotionCache() = default;
 
 fs::path CrossPromotionCache::ListFile() { return eng::Folders::Data().string() + LIST_PATH; }
 
-void CrossPromotionCache::Init() {
+void CrossPromotionCache::LoadListFromDisk() {
     std::ifstream in(ListFile(), std::ios::binary);
     if (!in) return;
     std::stringstream text;
@@ -35,12 +35,12 @@ void CrossPromotionCache::Init() {
     std::vector<CPCacheData> known;
     for (const eng::Value& entry : *list->AsList())
         known.push_back({entry["URL"].GetString(), entry["timeStamp"].GetLong(), entry["format"].GetString()});
-    m_state->knowUrls = std::move(known);
+    m_state->m_knowUrls = std::move(known);
 }
 
 void CrossPromotionCache::Save(const State& state) {
     eng::List list;
-    for (const CPCacheData& entry : state.knowUrls)
+    for (const CPCacheData& entry : state.m_knowUrls)
         list.push_back(eng::Table{{"URL", entry.URL}, {"timeStamp", entry.timeStamp}, {"format", entry.format}});
     std::string error;
     if (!eng::FileWriter().Replace(ListFile(), eng::Json::Encode(eng::Value(list)).value_or("[]"), error))
@@ -67,8 +67,8 @@ void CrossPromotionCache::CacheVideo(const std::string& url) {
 }
 
 bool CrossPromotionCache::IsVideoCached(const std::string& url, bool updateTimeStamp) {
-    for (size_t i = 0; i < m_state->knowUrls.size();) {
-        CPCacheData& entry = m_state->knowUrls[i];
+    for (size_t i = 0; i < m_state->m_knowUrls.size();) {
+        CPCacheData& entry = m_state->m_knowUrls[i];
         if (entry.URL != url) {
             ++i;
             continue;
@@ -97,13 +97,13 @@ std::optional<std::string> CrossPromotionCache::GetCachedVideo(const std::string
 }
 
 std::optional<std::string> CrossPromotionCache::GetVideoPath(const std::string& url) const {
-    for (const CPCacheData& entry : m_state->knowUrls)
+    for (const CPCacheData& entry : m_state->m_knowUrls)
         if (entry.URL == url) return ComposeVideoPath(entry.URL, entry.format);
     return std::nullopt;
 }
 
 void CrossPromotionCache::RemoveUrlFromCachedList(const std::string& url) {
-    std::erase_if(m_state->knowUrls, [&](const CPCacheData& entry) { return entry.URL == url; });
+    std::erase_if(m_state->m_knowUrls, [&](const CPCacheData& entry) { return entry.URL == url; });
     SaveListToDisk();
 }
 
@@ -116,13 +116,13 @@ void CrossPromotionCache::DeleteFromDisk(const std::string& url) {
 }
 
 bool CrossPromotionCache::IsDownloading(const std::string& url) const {
-    const auto& downloading = m_state->downloadingVideos;
+    const auto& downloading = m_state->m_downloadingVideos;
     return std::find(downloading.begin(), downloading.end(), url) != downloading.end();
 }
 
 void CrossPromotionCache::DownloadVideo(const std::string& url, const std::string& format) {
     if (IsDownloading(url)) return;
-    m_state->downloadingVideos.push_back(url);
+    m_state->m_downloadingVideos.push_back(url);
     eng::HttpRequest request;
     request.url = url;
     std::weak_ptr<State> weak = m_state;
@@ -134,7 +134,7 @@ void CrossPromotionCache::DownloadVideo(const std::string& url, const std::strin
         } else {
             eng::Log::Warning("promotion video {} not downloaded: {} {}", url, response.status, response.statusText);
         }
-        std::erase(state->downloadingVideos, url);
+        std::erase(state->m_downloadingVideos, url);
     });
 }
 
@@ -145,7 +145,7 @@ void CrossPromotionCache::Downloaded(State& state, const std::string& url, const
         eng::Log::Warning("promotion video {} not stored: {}", url, error);
         return;
     }
-    state.knowUrls.push_back({url, core::TimeUtils::GetEpochTimeSeconds(), format});
+    state.m_knowUrls.push_back({url, core::TimeUtils::GetEpochTimeSeconds(), format});
     Save(state);
 }
 

@@ -28,7 +28,8 @@ public:
     ~CrossPromotionCache();
 
     /// Replaces the list in memory with the list file's, when there is a readable one.
-    void Init();
+    void Init() { LoadListFromDisk(); }
+    void LoadListFromDisk();
     void SaveListToDisk();
     /// Starts downloading the video unless it is cached or the address is empty.
     void CacheVideo(const std::string& url);
@@ -44,13 +45,13 @@ public:
     void DeleteFromDisk(const std::string& url);
     void DownloadVideo(const std::string& url, const std::string& format);
 
-    const std::vector<CPCacheData>& KnownUrls() const { return m_state->knowUrls; }
+    const std::vector<CPCacheData>& KnownUrls() const { return m_state->m_knowUrls; }
     bool IsDownloading(const std::string& url) const;
 
 private:
     struct State {
-        std::vector<CPCacheData> knowUrls;
-        std::vector<std::string> downloadingVideos;
+        std::vector<CPCacheData> m_knowUrls;  ///< in download order
+        std::vector<std::string> m_downloadingVideos;
     };
     static std::filesystem::path ListFile();
     static void Save(const State& state);
