@@ -75,7 +75,10 @@ void VideoPlayer::Play() {
     m_playing = true;
     if (m_paused) {
         m_paused = false;
-        if (eng::AudioSource* source = m_soundStarted ? Sound() : nullptr) source->UnPause();
+        if (eng::AudioSource* source = m_soundStarted ? Sound() : nullptr)
+            source->UnPause();
+        else if (m_decoder && m_clock == 0)
+            StartSound();  // paused while it opened
         return;
     }
     if (m_opening) return;
