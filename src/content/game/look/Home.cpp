@@ -2,6 +2,8 @@
 
 #include "content/core/CoreLook.h"
 #include "core/screens/PopUpSettings.h"
+#include "core/ui/UIAnimator.h"
+#include "core/ui/UiAnimationController.h"
 #include "game/hud/WorldProgressBar.h"
 #include "game/race/GameUpgrades.h"
 #include "kit/upgrades/UpgradeButton.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
+#include <cmath>
+
 namespace content::home {
 
 using eng::Color;
@@ -21,6 +25,22 @@ using eng::Object;
 using eng::Vec2;
 
 namespace {
+
+constexpr float kTau = 6.2831853f;
+
+/// Named states as scale and tilt over time, each a function of the state's 0..1 progress.
+core::UIAnimator& Motion(Object& o, std::vector<core::UiAnimationController::State> states) {
+    auto& controller = o.Add<core::UiAnimationController>();
+    controller.m_states = std::move(states);
+    auto& animator = o.Add<core::UIAnimator>();
+    for (const auto& s : controller.m_states) animator.AddState(s.name);
+    return animator;
+}
+
+void Pose(Object& o, float scale, float tilt = 0) {
+    o.SetLocalScale(eng::Vec3(scale, scale, 1));
+    o.SetLocalRotation(eng::AngleAxis(tilt, {0, 0, 1}));
+}
 
 eng::Text& TextOf(Object& o) { return *o.Get<eng::Text>(); }
 
@@ -56,6 +76,10 @@ void Settings(Object& root) {
 void WorldProgress(Object& root) {
     Object& bar = look::Box(root, "WorldProgress", {0.5f, 1}, {440, 64}, {0, -222});
     auto& progress = bar.Add<WorldProgressBar>();
+    // A new world: the bar jumps and settles.
+    progress.m_animator = Motion(bar, {{WorldProgressBar::ANIM_WORLD_UNLOCKED, 0.6f, false, "", [](Object& o, float t) {
+                                            Pose(o, 1 + 0.15f * std::sin(t * 3.1416f) * (1 - t));
+                                        }}});
     Object& track = look::Card(bar, "Track", {0.5f, 0.5f}, {300, 26}, {0, 0}, 0xffffff, 13);
     Object& fill = look::Fill(track, "Fill");
     auto& fillImage = fill.Add<eng::Image>();
@@ -88,6 +112,18 @@ void Upgrade(Object& row, const char* control, const char* type, const char* ico
     upgrade.m_type = type;
     upgrade.m_button = button;
     upgrade.m_levelString = "Upgrade.GenericLevel";
+    using S = kit::UpgradeButton;
+    upgrade.m_uiAnimator = Motion(
+        card, {{S::ANIM_DEFAULT, 1.6f, true, "", [](Object& o, float t) { Pose(o, 1 + 0.03f * std::sin(t * kTau)); }},
+               {S::ANIM_DISABLED, 0, false, "", [](Object& o, float) { Pose(o, 1); }},
+               {S::ANIM_MAX, 0, false, "", [](Object& o, float) { Pose(o, 0.96f); }},
+               {S::ANIM_VIDEOREWARD, 1.2f, true, "",
+                [](Object& o, float t) { Pose(o, 1.02f, 4 * std::sin(t * kTau * 2) * std::max(0.0f, 1 - t * 2)); }},
+               // A squash and a spring back past full size, as a toy button does.
+               {S::ANIM_PRESS, 0.3f, false, "", [](Object& o, float t) {
+                    Pose(o,
+                         t < 0.3f ? 1 - 0.4f * t : 0.88f + 0.12f * (1 + 0.6f * std::sin((t - 0.3f) / 0.7f * 3.1416f)));
+                }}});
     IconIn(card, icon, {52, 52}, {0, 40}, 46, 0xffffff);
     upgrade.m_name = TextOf(look::Label(card, "Name", "", {0.5f, 0.5f}, {128, 26}, {0, 4}, 24));
     upgrade.m_level = TextOf(look::Label(card, "Level", "", {0.5f, 0.5f}, {128, 18}, {0, -18}, 17));
