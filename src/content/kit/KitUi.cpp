@@ -5,6 +5,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace content::kitui {
 
 using eng::Vec2;
@@ -37,12 +39,29 @@ eng::Text& Label(eng::Object& parent, const std::string& name, const std::string
     label.m_color = eng::Color{1, 1, 1, 1};
     label.m_autoSize = true;
     label.m_maxSize = fontSize;
+    // Outlined type, as everywhere in the game: it reads on any panel and over the scene.
+    label.m_outlineColor = eng::Color::Hex(kInk);
+    label.m_outlineWidth = std::max(2.0f, fontSize * 0.08f);
     return label;
 }
 
 eng::Button& Button(eng::Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
                     eng::Color colour, eng::Text** label) {
     eng::Image& image = Panel(parent, name, size, position, colour, size.y / 2);
+    if (colour.a >= 1) {
+        // A solid button stands up from its panel like a toy key: a dark rim, thicker below, round its face.
+        // See-through ones are touch areas and keep no rim.
+        image.m_color = eng::Color::Hex(kInk);
+        eng::Object& face = eng::Object::Create("Face", &image.Owner());
+        auto& rect = face.Add<eng::RectTransform>();
+        rect.Stretch();
+        rect.SetOffsetMin(Vec2(4, 7));
+        rect.SetOffsetMax(Vec2(-4, -3));
+        auto& fill = face.Add<eng::Image>();
+        fill.m_color = colour;
+        fill.m_cornerRadius = size.y / 2 - 4;
+        fill.m_raycastTarget = false;
+    }
     eng::Text& caption = Label(image.Owner(), "Label", text, size - Vec2(24, 8), Vec2(0), size.y * 0.42f);
     if (label) *label = &caption;
     return image.Owner().Add<eng::Button>();

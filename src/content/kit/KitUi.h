@@ -21,6 +21,7 @@ inline const eng::Color kShade{0, 0, 0, 0.55f};
 inline const eng::Color kGreen = eng::Color::Hex(0x36b24a);
 inline const eng::Color kOrange = eng::Color::Hex(0xf39c22);
 inline const eng::Color kGrey = eng::Color::Hex(0x8a8fa3);
+inline constexpr uint32_t kInk = 0x233045;  ///< outlines, the same as the core screens'
 
 /// A pop-up's root: the whole canvas, darkened, with a rounded panel of that size in the middle.
 eng::Object& Root(eng::Object& root, eng::Vec2 panelSize);
