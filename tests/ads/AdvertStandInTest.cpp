@@ -63,11 +63,13 @@ TEST_F(AdvertStandInTest, AnAdvertHaltsTheGameAndRewardsOnlyWhenWatchedToTheEnd)
             EXPECT_TRUE(ads::AdSystemBase::IsAdShowing());
             RunFor(1);
             EXPECT_EQ(eng::Time::Scale(), 0) << "the game stands still under the advert";
+            EXPECT_FALSE(eng::Engine::Get().HasFocus()) << "the advert has the focus";
             if (dismiss) EXPECT_TRUE(Tap("Dismiss"));
         }
         RunFor(6);
         EXPECT_EQ(results, std::vector<VideoResult>{expected});
         EXPECT_EQ(eng::Time::Scale(), 1);
+        EXPECT_TRUE(eng::Engine::Get().HasFocus());
         EXPECT_FALSE(m_standIn->IsShowingFullScreen());
     }
 }

@@ -189,6 +189,10 @@ void AdvertStandIn::Open(bool rewarded, const std::string& placement) {
     m_showing = Showing{rewarded, placement, info, m_timing.advertSeconds, eng::Time::Scale()};
     BuildAdvert(*m_showing);
     eng::Time::SetScale(0);
+    // The advert's own window takes the focus from the game, which pauses as it does for any other app.
+    eng::Engine& engine = eng::Engine::Get();
+    m_showing->tookFocus = engine.HasFocus();
+    if (m_showing->tookFocus) engine.SetFocus(false);
     (rewarded ? AdMediation::RewardedOpened : AdMediation::InterstitialOpened).Raise(info);
     if (!rewarded) AdMediation::InterstitialShowSucceeded.Raise(info);
     AdMediation::ImpressionData.Raise(info);
@@ -204,7 +208,9 @@ void AdvertStandIn::Close(bool watched) {
     m_showing.reset();
     if (eng::Object* advert = m_advert.Get()) eng::Object::Destroy(*advert);
     m_advert.Reset();
-    // The game's clock runs again before it hears of the close, so that waits it starts then can end.
+    // The game has its focus and its clock back before it hears of the close, so that waits it starts then
+    // can end.
+    if (showing.tookFocus) eng::Engine::Get().SetFocus(true);
     eng::Time::SetScale(showing.savedTimeScale);
     ServiceLog::Note("adverts", "close", {{"unit", showing.info.adUnit}, {"watched", watched}});
     if (!showing.rewarded) {

@@ -19,8 +19,8 @@ namespace desktop {
 
 /// Stands in for the advert mediation service: it finishes initialising a moment after it is asked, loads
 /// adverts with a delay and reports what they earned. A shown advert is a short full-screen card labelled as
-/// a test, with a countdown and a "Dismiss" control; it takes the game's time and input while it is up, as a
-/// real one does, and rewards only when watched to the end. The banner is a labelled strip along the bottom.
+/// a test, with a countdown and a "Dismiss" control; it takes the game's focus, time and input while it is up, as
+/// a real one does, and rewards only when watched to the end. The banner is a labelled strip along the bottom.
 /// How it answers comes from the device configuration's `adverts`, or from a test. Calls are noted in the
 /// service log.
 class AdvertStandIn : public eng::AdMediation::Backend {
@@ -75,6 +75,7 @@ private:
         eng::AdMediation::AdInfo info;
         double remaining = 0;
         float savedTimeScale = 1;
+        bool tookFocus = false;  ///< the game had the focus when the advert opened, and gets it back at the close
     };
 
     Adverts Behaviour() const;
