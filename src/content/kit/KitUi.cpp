@@ -15,7 +15,8 @@ eng::Object& Root(eng::Object& root, Vec2 panelSize) {
     root.Add<eng::RectTransform>().Stretch();
     auto& shade = root.Add<eng::Image>();
     shade.m_color = kShade;
-    Panel(root, "Panel", panelSize, Vec2(0), kPanel);
+    Panel(root, "Rim", panelSize + Vec2(12), Vec2(0, -4), eng::Color::Hex(kInk), 54).m_raycastTarget = false;
+    Panel(root, "Panel", panelSize, Vec2(0), kPanel, 48);
     return *root.Find("Panel");
 }
 
@@ -47,7 +48,9 @@ eng::Text& Label(eng::Object& parent, const std::string& name, const std::string
 
 eng::Button& Button(eng::Object& parent, const std::string& name, const std::string& text, Vec2 size, Vec2 position,
                     eng::Color colour, eng::Text** label) {
-    eng::Image& image = Panel(parent, name, size, position, colour, size.y / 2);
+    // Large see-through touch areas stay square: rounding would draw a dark oval over the screen.
+    const bool touchArea = colour.a < 1 && size.y > 200;
+    eng::Image& image = Panel(parent, name, size, position, colour, touchArea ? 0 : size.y / 2);
     if (colour.a >= 1) {
         // A solid button stands up from its panel like a toy key: a dark rim, thicker below, round its face.
         // See-through ones are touch areas and keep no rim.

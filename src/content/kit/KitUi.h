@@ -16,7 +16,7 @@ namespace content {
 /// The building blocks of the kit's pop-ups: one look for panels, labels and buttons.
 namespace kitui {
 
-inline const eng::Color kPanel{0.16f, 0.18f, 0.32f, 0.96f};
+inline const eng::Color kPanel = eng::Color::Hex(0x2f8fd8);  ///< the core screens' deep sky
 inline const eng::Color kShade{0, 0, 0, 0.55f};
 inline const eng::Color kGreen = eng::Color::Hex(0x36b24a);
 inline const eng::Color kOrange = eng::Color::Hex(0xf39c22);
