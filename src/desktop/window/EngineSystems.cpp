@@ -3,6 +3,7 @@
 #include "desktop/media/VideoModule.h"
 #include "desktop/net/CurlTransport.h"
 #include "desktop/services/DesktopServices.h"
+#include "desktop/web/WebViewModule.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/device/DeviceConfig.h"
 #include "platform/net/Http.h"
@@ -20,6 +21,7 @@ void AddEngineSystems(std::unique_ptr<eng::RenderBackend> backend, std::unique_p
     eng::UiSystem::Get();
     InstallServices();
     VideoModule::Install();
+    WebViewModule::Install();
 
     const eng::DeviceConfig& config = eng::DeviceConfig::Current();
     if (config.hosts) {
