@@ -211,4 +211,12 @@ void WebImage::CancelRequest(const std::string& cancelKey) {
         std::erase_if(waiters, [&cancelKey](const Waiter& w) { return w.cancelKey == cancelKey; });
 }
 
+std::shared_ptr<WebTexture> WebImage::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return Decode(bytes.str());
+}
+
 }  // namespace core

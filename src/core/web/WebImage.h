@@ -60,6 +60,9 @@ public:
     static double CacheTimeout();
     /// Downloads and disk loads in flight.
     static size_t Pending();
+    /// An image already on disk (a cached web resource) as a texture, at once; null when the file is missing
+    /// or no picture.
+    static std::shared_ptr<WebTexture> LoadFile(const std::string& path);
 };
 
 }  // namespace core
