@@ -8,6 +8,7 @@
 #include "content/kit/KitTemplates.h"
 #include "content/market/MarketTemplates.h"
 #include "content/xpromo/locations/PromotionTemplates.h"
+#include "content/xpromo/stages/StageTemplates.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void RegisterGameContent() {
     content::RegisterMarketTemplates();
     content::RegisterKitTemplates();
     content::RegisterPromotionTemplates();
+    content::RegisterXPromoStageTemplates();
     content::RegisterGame();
 }
 const char* FirstScene() { return content::BOOT_SCENE; }
