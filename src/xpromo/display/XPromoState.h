@@ -1,18 +1,13 @@
 #pragma once
 
 #include "analytics/attribution/CrossPromoAttributionInfo.h"
-#include "platform/scene/Handle.h"
+#include "platform/scene/Object.h"
 #include "xpromo/XPromoAdInfo.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-namespace eng {
-class Object;
-class WebView;
-}  // namespace eng
 
 namespace xpromo {
 
