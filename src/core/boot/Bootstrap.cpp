@@ -67,6 +67,7 @@
 #include "platform/ui/Canvas.h"
 #include "settings/manager/GameSettingsInterface.h"
 #include "settings/manager/GameSettingsManager.h"
+#include "xpromo/display/DisplayDriverManager.h"
 #include "xpromo/engine/XPromoManager.h"
 #include "xpromo/locations/CrossPromotionDisplay.h"
 #include "xpromo/locations/CrossPromotionInterface.h"
@@ -317,7 +318,8 @@ void Bootstrap::InitAds() {
     m_adsManager = &manager;
     // The cross-promotion ad engine comes with the backend client; it shows its own adverts through the
     // cross-promotion display's drivers.
-    m_xPromoManager = std::make_unique<xpromo::XPromoManager>(*m_server, xpromo::XPromoDisplayDriverFactory());
+    m_xPromoManager = std::make_unique<xpromo::XPromoManager>(
+        *m_server, [] { return std::make_unique<xpromo::DisplayDriverManager>(); });
     InitialiseCrossPromotionZudorova().SetXPromoManager(m_xPromoManager.get());
     manager.Initialise(plugin, plugin, plugin, m_xPromoManager.get());
     InitialiseAdsZudorova(manager);
