@@ -200,6 +200,7 @@ void BuildSettings(Object& root) {
     Object& restore = Button(rows, "Restore", "RESTORE", {0.5f, 1}, {320, 84}, {0, 0}, kSun);
     Object& support = Button(rows, "Support", "SUPPORT", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
     Object& privacy = Button(rows, "Privacy", "PRIVACY", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
+    Object& subscription = Button(rows, "Subscription", "MY VIP", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
     Object& close = Button(card, "Dismiss", "X", {1, 1}, {84, 84}, {14, 14}, kStop);
     auto& fit = root.Add<FitCardToRows>();
     fit.m_card = &card;
@@ -207,12 +208,14 @@ void BuildSettings(Object& root) {
     popup.m_restorePurchasesButton = &restore;
     popup.m_feedbackButton = &support;
     popup.m_privacyPolicyButton = &privacy;
+    popup.m_subscriptionLink = &subscription;
     using P = core::PopUpSettings;
     popup.m_soundToggle->Get<eng::Button>()->m_onClick.Add(&popup, &P::OnSoundTogglePressed);
     popup.m_hapticToggle->Get<eng::Button>()->m_onClick.Add(&popup, &P::OnHapticTogglePressed);
     restore.Get<eng::Button>()->m_onClick.Add(&popup, &P::OnRestorePurchases);
     support.Get<eng::Button>()->m_onClick.Add(&popup, &P::OnEmailPressed);
     privacy.Get<eng::Button>()->m_onClick.Add(&popup, &P::OnPrivacyPolicyPressed);
+    subscription.Get<eng::Button>()->m_onClick.Add(&popup, &P::OnSubscriptionLinkPressed);
     close.Get<eng::Button>()->m_onClick.Add(&popup, &P::OnClosePressed);
 }
 
