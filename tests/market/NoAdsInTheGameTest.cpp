@@ -44,6 +44,7 @@ TEST_F(NoAdsInTheGame, BoughtOnTheStartScreenItEndsBannerAndInterstitialsKeepsRe
     ASSERT_TRUE(Ads().CanShowInterstitial("completeStage", true));
     kit::NoAdsButton* offer = StartScreenOffer();
     ASSERT_NE(offer, nullptr) << "the start screen sells no-ads";
+    m_game.Shot("start-screen.png");
 
     // Declined on the store's sheet: nothing changes, and the offer stays.
     m_game.PressOn(offer->Owner());
@@ -58,6 +59,7 @@ TEST_F(NoAdsInTheGame, BoughtOnTheStartScreenItEndsBannerAndInterstitialsKeepsRe
     EXPECT_EQ(Tap("Buy"), std::nullopt);
     EXPECT_TRUE(Owned());
     EXPECT_EQ(StartScreenOffer(), nullptr) << "the offer hides once owned";
+    m_game.Shot("start-screen-owned.png");
     EXPECT_FALSE(BannerUp());
     EXPECT_FALSE(Ads().CanShowInterstitial("completeStage", true));
     EXPECT_TRUE(Ads().CanShowRewardAd("turboButton"));

@@ -57,6 +57,14 @@ TEST_F(ServedMarketTest, TheOfferAndTheSubscriptionsAppearUnderTheirRulesAndSell
     EXPECT_EQ(MarketGame::Shown<market::SubscriptionFullScreenPopUp>(), nullptr) << "a purchase closes the pop-up";
     EXPECT_TRUE(Vantrel::HasPurchasedNoAds()) << "the subscription removes adverts";
 
+    // The settings restore purchases and lead to the store's subscription page.
+    ASSERT_EQ(m_game.Rig().Tap("Settings"), std::nullopt);
+    m_game.Rig().Wait(1);
+    EXPECT_TRUE(MarketGame::Has("Restore"));
+    EXPECT_TRUE(MarketGame::Has("Subscription"));
+    m_game.Shot("settings.png");
+    EXPECT_EQ(m_game.Rig().Tap("Dismiss"), std::nullopt);
+
     // Owned, the offer of no-ads never comes again.
     m_game.Relaunch();
     EXPECT_EQ(MarketGame::Shown<market::SpecialOfferPopup>(), nullptr);
