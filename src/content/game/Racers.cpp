@@ -73,8 +73,8 @@ Weapon& BuildGun(Object& racer, Character& body, bool player) {
     Object& jet = Parts::Child(pivot, "Jet", {0, 0.05f, 0.42f});
     auto& stream = jet.Add<FoamStream>();
     auto& jetLine = jet.Add<eng::LineRenderer>();
-    jetLine.m_startWidth = 0.2f;
-    jetLine.m_endWidth = 0.42f;
+    jetLine.m_startWidth = 0.3f;
+    jetLine.m_endWidth = 0.6f;
     jetLine.m_texture = eng::RenderFrame::kSoftLine;
     jetLine.m_color = {eng::Color::Hex(Look::FOAM, 1), eng::Color::Hex(Look::FOAM, 0.85f)};
     stream.m_lineRenderer = jetLine;
@@ -114,7 +114,27 @@ Character& BuildBody(Object& racer, bool player) {
     Object& holder = Parts::Child(racer, "Cosmetic");
     body.m_cosmeticHolder = holder;
     eng::Templates::Instantiate(characters::Template(player ? 0 : 1), &holder);
-    body.m_turboMaterial = Look::Glossy(0xffd23f);
+    // Turbo: the racer turns to shining gold and throws sparks behind it.
+    eng::Material gold;
+    gold.color = eng::Color::Hex(0xffc93c);
+    gold.emission = {0.16f, 0.1f, 0.0f, 1};
+    gold.gloss = 0.95f;
+    gold.rim = 0.8f;
+    gold.rimColor = eng::Color::Hex(0xfff2b0);
+    body.m_turboMaterial = eng::MakeMaterial(gold);
+    Object& sparks = Parts::Child(racer, "TurboSparks", {0, 0.9f, -0.3f});
+    auto& trail = sparks.Add<eng::ParticleSystem>();
+    trail.m_rateOverTime = 40;
+    trail.m_startSpeed = {1, 2.5f};
+    trail.m_startLifetime = {0.25f, 0.5f};
+    trail.m_startSize = {0.08f, 0.16f};
+    trail.m_coneAngle = 35;
+    trail.m_endSize = 0.2f;
+    trail.m_palette = {eng::Color::Hex(0xffe066), eng::Color::Hex(0xffb400), eng::Color::Hex(0xffffff)};
+    trail.m_blend = eng::Blend::Additive;
+    sparks.SetLocalRotation(eng::AngleAxis(180, {0, 1, 0}));
+    sparks.SetActive(false);
+    body.m_turboParticle = sparks;
     body.m_weapon = &BuildGun(racer, body, player);
     // Grounds the racer on the Low pipeline, where there is no shadow map.
     auto& shadow = racer.Add<eng::BlobShadow>();
@@ -208,6 +228,23 @@ void BuildJetParticles(Object& root) {
     p.m_maxParticles = 40;
 }
 
+/// A one-off burst of the upgrade's colour around the runner when an upgrade is bought.
+void BuildUpgradeBurst(Object& root, uint32_t colour) {
+    auto& p = root.Add<eng::ParticleSystem>();
+    p.m_looping = false;
+    p.m_rateOverTime = 0;
+    p.m_bursts = {{0, 40}};
+    p.m_shape = eng::ParticleSystem::Shape::Sphere;
+    p.m_radius = 0.4f;
+    p.m_startSpeed = {1.5f, 3.5f};
+    p.m_startLifetime = {0.5f, 0.9f};
+    p.m_startSize = {0.1f, 0.22f};
+    p.m_drag = 1.5f;
+    p.m_endSize = 0.2f;
+    p.m_palette = {eng::Color::Hex(colour), eng::Color::Hex(0xffffff)};
+    root.SetLocalPosition({0, 1, 0});
+}
+
 void BuildStep(Object& root) {
     auto& platform = root.Add<Platform>();
     Parts::TriggerBox(root, {0, 0.6f, 0}, {2.6f, 0.6f, 2.2f}, L::TRIGGER);
@@ -241,6 +278,11 @@ void RegisterRacers() {
     eng::Templates::Register("Prefabs/Foam/Globule", BuildGlobule);
     eng::Templates::Register("Prefabs/Foam/JetParticles", BuildJetParticles);
     eng::Templates::Register("Prefabs/YardstickFloatinglPlatform", BuildStep);
+    constexpr std::pair<const char*, uint32_t> kBursts[] = {{"Prefabs/Effects/UpgradeSpeed", 0x3f9cf0},
+                                                            {"Prefabs/Effects/UpgradeFoam", 0x3fd07a},
+                                                            {"Prefabs/Effects/UpgradeOffline", 0xffa63c}};
+    for (auto [path, colour] : kBursts)
+        eng::Templates::Register(path, [colour](Object& root) { BuildUpgradeBurst(root, colour); });
 }
 
 }  // namespace content
