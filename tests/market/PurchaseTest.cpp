@@ -1,6 +1,7 @@
 #include "MarketFixture.h"
 #include "desktop/services/DesktopStore.h"
 #include "market/MarketEvents.h"
+#include "market/ledger/MutationHistoryManager.h"
 #include "market/products/AppStore.h"
 #include "market/ui/NoAdsController.h"
 #include "platform/scene/Engine.h"
@@ -188,6 +189,47 @@ TEST_F(PurchaseTest, EitherNoAdsProductCountsAndTheControlFollowsIt) {
     EXPECT_TRUE(m_market->HasPurchasedNoAds());
     EXPECT_FALSE(shown.ActiveSelf());
     EXPECT_TRUE(owners.ActiveSelf());
+}
+
+// Neither kind is sold by this game: the ledger's balance is its unconfirmed sum alone, and the client
+// grants nothing for a consumable. Both are kept as the market has them.
+TEST_F(PurchaseTest, SoftCurrencyBooksTheGrantsBeforeThePaymentOrRefusesWithNoProduct) {
+    auto hat = StoreProduct("hat", {"hat"});
+    hat->requiresStoreReceipt = false;
+    auto cost = std::make_shared<backend::Product::Cost>();
+    cost->value = 50;
+    cost->relatedCode = "coin";
+    hat->costs = std::vector{cost};
+    Catalogue({hat});
+
+    m_market->DoCurrencyTransaction("coin", 40, "");
+    Outcome poor;
+    m_market->BuyProduct(hat, Into(poor));
+    EXPECT_EQ(poor.result, PurchaseResult::CANNOT_AFFORD);
+    EXPECT_EQ(poor.code, "") << "no purchase was running";
+    EXPECT_FALSE(m_market->HasPurchasedProduct(hat.get()));
+
+    m_market->DoCurrencyTransaction("coin", 15, "");
+    Outcome paid;
+    m_market->BuyProduct(hat, Into(paid));
+    EXPECT_EQ(paid.result, PurchaseResult::SUCCESS);
+    EXPECT_EQ(paid.code, "hat");
+    EXPECT_EQ(m_market->GetBalanceForCurrency("coin"), 5);
+    EXPECT_TRUE(m_market->HasPurchasedProduct(hat.get()));
+    std::vector<market::MutationHistoryManager::Mutation> booked = m_market->Ledger().PendingMutations();
+    ASSERT_GE(booked.size(), 2u);
+    EXPECT_EQ(booked[booked.size() - 2].objectKey, "hat") << "the grant comes before the payment";
+    EXPECT_EQ(booked.back().amount, -50);
+}
+
+TEST_F(PurchaseTest, AConsumableBoughtInTheStoreIsDeliveredButGrantsNothing) {
+    Catalogue({StoreProduct("gems", {"gems"}, true)});
+    Outcome outcome;
+    m_market->BuyProduct(m_market->GetProductWithCode("gems"), Into(outcome));
+    Frames(2);
+    EXPECT_EQ(outcome.result, PurchaseResult::SUCCESS);
+    EXPECT_FALSE(m_market->HasPurchasedProductWithClientID("gems"));
+    EXPECT_EQ(m_market->Ledger().GetInventoryItemBalance("gems"), 0);
 }
 
 }  // namespace
