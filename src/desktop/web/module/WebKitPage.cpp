@@ -31,6 +31,9 @@ bool SandboxWorks() {
 
 bool Start(std::string& error, std::vector<std::string>& notes) {
     setenv("NO_AT_BRIDGE", "1", 0);  // pages are never read aloud here: no accessibility bus to look for
+    // Pages are drawn on the processor and copied: the engine's own drawing keeps the graphics display to
+    // itself, which the web engine's buffer-sharing renderer would otherwise take over and close.
+    setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 1);
     if (!gtk_init_check(nullptr, nullptr)) {
         error = "no display for web pages";
         return false;
