@@ -22,8 +22,8 @@ void BaseTimerCount::DisplayTime(float seconds) {
 }
 
 void BaseTimerCount::OnFirstFrame() {
-    m_textComponent = m_timerText ? m_timerText->Get<eng::Text>() : nullptr;
-    m_imageComponent = m_timerSprite ? m_timerSprite->Get<eng::Image>() : nullptr;
+    m_textComponent = m_timerText ? m_timerText->GetInChildren<eng::Text>(true) : nullptr;
+    m_imageComponent = m_timerSprite ? m_timerSprite->GetInChildren<eng::Image>(true) : nullptr;
     m_buttonComponent = m_button ? m_button->Get<eng::Button>() : nullptr;
 }
 

@@ -19,7 +19,7 @@ class BaseTimerCount : public eng::Component {
 public:
     // Authored.
     eng::Ref<eng::Object> m_timerSprite;  ///< holds the radial image of the remaining fraction
-    eng::Ref<eng::Object> m_timerText;    ///< holds the countdown text
+    eng::Ref<eng::Object> m_timerText;    ///< holds the countdown text (itself or below it)
     eng::Ref<eng::Object> m_button;       ///< holds the button, hidden until the countdown ends
 
     void SetTotalTime(int32_t seconds) { m_fullTime = float(seconds); }

@@ -32,6 +32,9 @@ void XPromoVideoState::CreateContent(eng::Object& root) {
     content.Add<eng::RectTransform>().Stretch();
     auto& picture = content.Add<VideoPicture>();
     picture.m_raycastTarget = false;
+    // Whole and in its proportions, as the picture stage shows its image: a square trailer is not pulled
+    // to the screen's shape.
+    picture.m_preserveAspect = true;
     auto& player = content.Add<eng::VideoPlayer>();
     m_videoPlayerComponent = &player;
     player.playOnAwake = false;
