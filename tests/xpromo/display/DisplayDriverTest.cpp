@@ -19,13 +19,13 @@ protected:
     std::shared_ptr<xpromo::XPromoAd> Advert(std::vector<const char*> kinds) {
         auto creative = std::make_shared<backend::XPromoCreative>();
         creative->objectID = "creative-1";
-        creative->name = "skerry";
+        creative->name = "kitewake";
         creative->adType = "int";
         creative->stages.emplace();
         for (const char* kind : kinds) {
             auto stage = std::make_shared<backend::XPromoCreative::Stage>();
             stage->assetType = kind;
-            stage->url = std::string("skerry/stage.") + kind;
+            stage->url = std::string("kitewake/stage.") + kind;
             auto skip = std::make_shared<backend::XPromoCreative::Timer>();
             skip->key = "skip";
             skip->value = 1000;
@@ -36,7 +36,7 @@ protected:
         campaign.campaignID = "campaign-1";
         campaign.creativeID = "creative-1";
         campaign.type = "ml";
-        campaign.clickUrl = "https://attribution.example.com/skerry?c=launch";
+        campaign.clickUrl = "https://attribution.example.com/kitewake?c=launch";
         return std::make_shared<xpromo::XPromoAd>(creative, std::vector{campaign});
     }
     std::unique_ptr<DisplayDriverManager> Build(std::vector<const char*> kinds) {
@@ -78,7 +78,7 @@ TEST_F(DisplayDriver, BuildsOneStagePerKindAndReportsTheOnesItCannotShow) {
     EXPECT_TRUE(std::dynamic_pointer_cast<xpromo::XPromoVideoState>(states[3]));
     EXPECT_EQ(states[1]->SkipButtonTimer(), 1);
     EXPECT_EQ(states[1]->CloseButtonTimer(), 0);
-    EXPECT_EQ(states[1]->ClickUrl(), "https://attribution.example.com/skerry?c=launch");
+    EXPECT_EQ(states[1]->ClickUrl(), "https://attribution.example.com/kitewake?c=launch");
 }
 
 TEST_F(DisplayDriver, SkippingTheVideoShowsThePictureAndItsSkipFinishes) {

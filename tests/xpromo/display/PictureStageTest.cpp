@@ -21,10 +21,10 @@ protected:
         StageFixture::SetUp();
         test::TempFolder folder;
         desktop::WritePng((folder / "end.png").string(), eng::ImageData{4, 2, std::vector<uint8_t>(32, 180)});
-        Cache("skerry/end.png", folder.Read("end.png"));
+        Cache("kitewake/end.png", folder.Read("end.png"));
     }
     std::shared_ptr<XPromoImageState> Picture(int32_t skip, int32_t close, int32_t duration) {
-        return std::make_shared<XPromoImageState>(Stage("png", "skerry/end.png", skip, close, duration));
+        return std::make_shared<XPromoImageState>(Stage("png", "kitewake/end.png", skip, close, duration));
     }
     void Pause(bool paused) { core::CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused); }
 };
@@ -58,8 +58,8 @@ TEST_F(PictureStage, SkipCountdownStartsTheNextStageAndTheLastOneFinishes) {
 
 TEST_F(PictureStage, ClicksComeBeforeTheStoreAndCountPerPress) {
     auto stage = Picture(-1, 1000, -1);
-    auto attribution =
-        analytics::CrossPromoAttributionInfo::GetInfoFromCampaignUrl("https://attribution.example.com/skerry?c=launch");
+    auto attribution = analytics::CrossPromoAttributionInfo::GetInfoFromCampaignUrl(
+        "https://attribution.example.com/kitewake?c=launch");
     ASSERT_TRUE(attribution);
     Show({stage}, attribution);
     ASSERT_TRUE(Tap("Install"));
@@ -72,8 +72,8 @@ TEST_F(PictureStage, ClicksComeBeforeTheStoreAndCountPerPress) {
     // Without a web view here the system follows the click address itself: the attribution service
     // answered without a link, so the address the press started from.
     EXPECT_EQ(eng::Application::OpenedURLs(),
-              (std::vector<std::string>{"https://attribution.example.com/skerry?c=launch",
-                                        "https://attribution.example.com/skerry?c=launch"}));
+              (std::vector<std::string>{"https://attribution.example.com/kitewake?c=launch",
+                                        "https://attribution.example.com/kitewake?c=launch"}));
 }
 
 TEST_F(PictureStage, APauseHoldsTheCountdownsAndStartsTheHeatMapAfresh) {
@@ -119,7 +119,7 @@ TEST_F(PictureStage, APrivacyPageOpensOutsideWithoutATouchAndItsReturnIsAnnounce
 }
 
 TEST_F(PictureStage, AStageWithoutTimersOrPictureStillLetsThePlayerGo) {
-    auto stage = std::make_shared<XPromoImageState>(Stage("png", "skerry/missing.png", -1, -1, -1));
+    auto stage = std::make_shared<XPromoImageState>(Stage("png", "kitewake/missing.png", -1, -1, -1));
     Show({stage});
     EXPECT_FALSE(stage->HasPicture());
     Frame();

@@ -4,11 +4,10 @@
 #include "platform/web/WebViewHost.h"
 #include "xpromo/display/XPromoHTMLState.h"
 
+#include "OnADisplay.h"
 #include "StageFixture.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,21 +18,6 @@
 #include <thread>
 
 namespace {
-
-// These cases need a display for the web engine: without one they run again, alone, under a virtual one.
-bool OnADisplay() {
-    if (std::getenv("DISPLAY")) return true;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    test::TempFolder log;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    // The display's libraries keep a few allocations until exit; they are not ours, so leaks are not counted.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                          self + "' --gtest_filter=" + info->test_suite_name() + "." + info->name() + " > '" +
-                          (log / "out").string() + "' 2>&1";
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log.Read("out");
-    return false;
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -67,7 +51,7 @@ protected:
 };
 
 TEST_F(PlayablePageInBrowser, ThePlayablePageRunsAndItsCloseEndsTheAdvert) {
-    if (!OnADisplay()) return;
+    if (!test::OnADisplay()) return;
     std::filesystem::path page =
         std::filesystem::path(eng::Resources::Root()) / ".." / "tools/devserver/content/playable/index.html";
     Cache("playable/index.html", ReadFile(page));
@@ -98,7 +82,7 @@ TEST_F(PlayablePageInBrowser, ThePlayablePageRunsAndItsCloseEndsTheAdvert) {
 }
 
 TEST_F(PlayablePageInBrowser, APageReadsNoLocalFileButItsOwn) {
-    if (!OnADisplay()) return;
+    if (!test::OnADisplay()) return;
     test::TempFolder folder;
     folder.Write("secret.js", "window.webkit.messageHandlers.vantrel.postMessage('vantrel://leak_script');");
     folder.Write("secret.txt", "secret");

@@ -21,10 +21,10 @@ protected:
     void SetUp() override {
         StageFixture::SetUp();
         eng::WebViews::SetBackend(std::make_unique<test::FakeWebViews>(m_views));
-        Cache("skerry/play page.html", "<html><body>play</body></html>");
+        Cache("kitewake/play page.html", "<html><body>play</body></html>");
     }
     std::shared_ptr<XPromoHTMLState> Page(int32_t skip, int32_t close, int32_t duration) {
-        auto p = Stage("html5", "skerry/play page.html", skip, close, duration);
+        auto p = Stage("html5", "kitewake/play page.html", skip, close, duration);
         p.hasCTA = true;
         return std::make_shared<XPromoHTMLState>(p);
     }
@@ -49,7 +49,7 @@ TEST_F(PlayablePageStage, TheLoadedPageGetsItsScriptsAndCountdownsAndTheGameRuns
     auto page = Page(-1, 5000, -1);
     Show({page});
     ASSERT_EQ(m_views->records.size(), 1u);
-    std::string path = *m_web.GetCachedResource("skerry/play page.html");
+    std::string path = *m_web.GetCachedResource("kitewake/play page.html");
     EXPECT_EQ(Record().options.allowedFile, path) << "the page may read its own file, no other";
     EXPECT_EQ(Record().loads, std::vector<std::string>{eng::WebViews::FileUrl(path)});
     EXPECT_EQ(Record().loads[0].find(' '), std::string::npos) << "the address is percent-encoded";
@@ -75,13 +75,13 @@ TEST_F(PlayablePageStage, TheLoadedPageGetsItsScriptsAndCountdownsAndTheGameRuns
 
 TEST_F(PlayablePageStage, PageMessagesSkipOpenTheStoreAndThePrivacyPage) {
     auto page = Page(3000, -1, -1);
-    auto picture = std::make_shared<xpromo::XPromoImageState>(Stage("png", "skerry/end.png", -1, 1000, -1));
+    auto picture = std::make_shared<xpromo::XPromoImageState>(Stage("png", "kitewake/end.png", -1, 1000, -1));
     Show({page, picture});
     Finish();
     Send("mraid://open?url=https%3A%2F%2Fsomewhere.else%2F");
     EXPECT_EQ(m_outcome, std::vector<std::string>{"clicked"});
     ASSERT_EQ(m_views->records.size(), 2u) << "the store page";
-    EXPECT_EQ(Record(1).loads, std::vector<std::string>{"https://attribution.example.com/skerry?c=launch"})
+    EXPECT_EQ(Record(1).loads, std::vector<std::string>{"https://attribution.example.com/kitewake?c=launch"})
         << "the campaign's own address, not the page's";
     Send("vantrel://cta_clicked");
     EXPECT_EQ(m_outcome.size(), 2u);
@@ -96,8 +96,8 @@ TEST_F(PlayablePageStage, PageMessagesSkipOpenTheStoreAndThePrivacyPage) {
 
 TEST_F(PlayablePageStage, CountdownsStopForTheStoreAndResumeOnReturnAlsoWithoutALink) {
     auto page = Page(2000, 5000, -1);
-    auto attribution =
-        analytics::CrossPromoAttributionInfo::GetInfoFromCampaignUrl("https://attribution.example.com/skerry?c=launch");
+    auto attribution = analytics::CrossPromoAttributionInfo::GetInfoFromCampaignUrl(
+        "https://attribution.example.com/kitewake?c=launch");
     Show({page}, attribution);
     Finish();
     Send("vantrel://cta_clicked");
@@ -158,9 +158,9 @@ TEST_F(PlayablePageStage, APageThatCannotShowEndsAsASkipOnTheNextFrame) {
         SCOPED_TRACE(name);
         m_outcome.clear();
         m_views->available = views;
-        auto p = Stage("html5",
-                       std::string(name) == std::string("not cached") ? "skerry/gone.html" : "skerry/play page.html",
-                       -1, 1000, -1);
+        auto p = Stage(
+            "html5", std::string(name) == std::string("not cached") ? "kitewake/gone.html" : "kitewake/play page.html",
+            -1, 1000, -1);
         auto page = std::make_shared<XPromoHTMLState>(p);
         Show({page});
         if (fails) m_views->views.back()->onLoadError("file:///page", "broken");

@@ -124,7 +124,7 @@ protected:
         p.skipButtonTimer = skip;
         p.closeButtonTimer = close;
         p.duration = duration;
-        p.clickUrl = "https://attribution.example.com/skerry?c=launch";
+        p.clickUrl = "https://attribution.example.com/kitewake?c=launch";
         p.campaignID = "campaign-1";
         p.creativeID = "creative-1";
         return p;
