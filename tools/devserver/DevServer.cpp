@@ -156,9 +156,12 @@ struct DevServer::Impl {
         if (file != files.end()) {
             path = std::filesystem::path(options.assets) / file->second;
         } else {
-            for (const std::string& folder : options.content)
-                if (std::filesystem::exists(std::filesystem::path(folder) / (name + ".json")))
+            for (const std::string& folder : options.content) {
+                if (std::filesystem::exists(std::filesystem::path(folder) / (name + ".json"))) {
                     path = std::filesystem::path(folder) / (name + ".json");
+                    break;
+                }
+            }
             if (path.empty()) return {};
         }
         std::ifstream in(path);
