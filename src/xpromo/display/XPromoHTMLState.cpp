@@ -6,8 +6,10 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -15,16 +17,45 @@
 #include "platform/web/WebViewSurface.h"
 #include "xpromo/XPromoDisplayDriverEvents.h"
 
+#include <algorithm>
+
 namespace xpromo {
 
 namespace {
 
 constexpr int SORTING_ORDER = 10800;
+constexpr double SLIDE_SECONDS = 0.1;
 
 eng::Routine SkipNextFrame(std::weak_ptr<XPromoState> stage) {
     co_await eng::NextFrame();
     if (auto alive = stage.lock())
         if (!alive->HasEnded()) alive->OnSkipped();
+}
+
+// A page that has not loaded in this time is given up, as a skip, whatever timers the creative has.
+eng::Routine GiveUpUnloaded(std::weak_ptr<XPromoState> stage, double seconds) {
+    co_await eng::RealSeconds(seconds);
+    auto alive = std::static_pointer_cast<XPromoHTMLState>(stage.lock());
+    if (!alive || alive->HasEnded() || alive->IsPageReady()) co_return;
+    eng::Log::Warning("an advert's page did not load in {} s", seconds);
+    alive->OnSkipped();
+}
+
+// The page comes in from the bottom edge, fading in.
+eng::Routine SlideIn(eng::Ref<eng::Object> page) {
+    for (double t = 0; t < SLIDE_SECONDS; t += eng::Time::UnscaledDelta()) {
+        if (!page) co_return;
+        float left = 1 - float(t / SLIDE_SECONDS);
+        float height = eng::Input::ScreenSize().y;
+        page->Get<eng::RectTransform>()->SetOffsetMin(eng::Vec2(0, -height * left));
+        page->Get<eng::RectTransform>()->SetOffsetMax(eng::Vec2(0, -height * left));
+        page->Get<eng::CanvasGroup>()->m_alpha = 1 - left;
+        co_await eng::NextFrame();
+    }
+    if (!page) co_return;
+    page->Get<eng::RectTransform>()->SetOffsetMin(eng::Vec2(0));
+    page->Get<eng::RectTransform>()->SetOffsetMax(eng::Vec2(0));
+    page->Get<eng::CanvasGroup>()->m_alpha = 1;
 }
 
 }  // namespace
@@ -87,6 +118,7 @@ void XPromoHTMLState::PreloadHTML() {
     screenObject.Add<eng::Canvas>().m_sortingOrder = SORTING_ORDER;
     eng::Object& page = eng::Object::Create("Page", &screenObject);
     page.Add<eng::RectTransform>().Stretch();
+    page.Add<eng::CanvasGroup>();
     eng::WebViewOptions options;
     options.size = screen;
     options.autoplayMedia = true;
@@ -113,8 +145,11 @@ void XPromoHTMLState::PreloadHTML() {
     };
     m_stageStartLoadTimestamp = core::TimeUtils::GetEpochTimeMills();
     view->Load(eng::WebViews::FileUrl(*path));
-    // The duration runs from the start, so that a page which never loads still lets the player go.
+    // The duration runs from the start, so that a page which never loads still lets the player go, and a
+    // page that has no duration is given up after a while.
     CreateDurationCounter();
+    core::CoroutineHelper::Instance()->Run(GiveUpUnloaded(weak_from_this(), LOAD_LIMIT_SECONDS));
+    core::CoroutineHelper::Instance()->Run(SlideIn(eng::Ref<eng::Object>(page)));
 }
 
 void XPromoHTMLState::FailSoon(const std::string& why) {
@@ -168,9 +203,11 @@ void XPromoHTMLState::LoadHtml() {
 
 void XPromoHTMLState::InitHtmlUI() {
     auto number = [](int32_t n) { return std::to_string(n); };
-    if (m_closeButtonTimer > 0)
-        for (const std::string& call : {"setTimeInitial(" + number(m_closeButtonTimer) + ");",
-                                        "setCloseTimeRemaining(" + number(m_closeButtonTimer) + ");",
+    // A creative that gives the page no timer at all still lets the player go: its close is there at once.
+    bool noWayOut = m_closeButtonTimer <= 0 && m_skipButtonTimer <= 0 && m_duration <= 0;
+    if (m_closeButtonTimer > 0 || noWayOut)
+        for (const std::string& call : {"setTimeInitial(" + number(std::max(m_closeButtonTimer, 0)) + ");",
+                                        "setCloseTimeRemaining(" + number(std::max(m_closeButtonTimer, 0)) + ");",
                                         std::string("startCloseTimer();"), std::string("initCloseTimer();")})
             Evaluate(call);
     if (m_skipButtonTimer > 0)

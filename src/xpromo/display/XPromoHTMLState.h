@@ -15,9 +15,9 @@ namespace xpromo {
 /// the advertising bridge and its own page script, drives the page's countdowns and buttons by script, and
 /// listens to what the page sends back. The game runs on under it, and its touches are the page's.
 ///
-/// A page that cannot be shown ends the stage as a skip: a missing file, no web view here, or a load error.
-/// The duration counter starts with the stage, so a page that never loads does not hold the player, and
-/// again when the page has loaded.
+/// A page that cannot be shown ends the stage as a skip: a missing file, no web view here, a load error, or
+/// no page after LOAD_LIMIT_SECONDS. The duration counter starts with the stage, so a page that never loads
+/// does not hold the player, and again when the page has loaded.
 class XPromoHTMLState : public XPromoState {
 public:
     /// Packaged script resources.
@@ -25,6 +25,8 @@ public:
     static constexpr const char* PAGE_SCRIPT = "xpromo/VantrelHTMLInject.js";
     /// The host-type text the bridge gives the page as window.app.type.
     static constexpr const char* HOST_TYPE = "pellomar";
+    /// Real seconds a page has to load before the stage gives it up.
+    static constexpr double LOAD_LIMIT_SECONDS = 20;
 
     explicit XPromoHTMLState(const XPromoStageParameters& parameters);
     ~XPromoHTMLState() override;

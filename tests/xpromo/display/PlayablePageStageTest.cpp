@@ -121,11 +121,25 @@ TEST_F(PlayablePageStage, CountdownsStopForTheStoreAndResumeOnReturnAlsoWithoutA
     EXPECT_EQ(Count("stopTimer();"), 1);
 }
 
-TEST_F(PlayablePageStage, APageThatNeverLoadsEndsWithItsDuration) {
+TEST_F(PlayablePageStage, APageThatNeverLoadsEndsWithItsDurationOrIsGivenUp) {
     auto page = Page(-1, -1, 4000);
     Show({page});
     RunFor(4.1);
     EXPECT_EQ(m_outcome, std::vector<std::string>{"finished"});
+
+    m_outcome.clear();
+    Show({Page(-1, 5000, -1)});
+    RunFor(XPromoHTMLState::LOAD_LIMIT_SECONDS - 0.5);
+    EXPECT_TRUE(m_outcome.empty());
+    RunFor(1);
+    EXPECT_EQ(m_outcome, std::vector<std::string>{"finished"}) << "the close countdown never came";
+}
+
+TEST_F(PlayablePageStage, APageWithoutTimersGetsItsCloseAtOnce) {
+    Show({Page(-1, -1, -1)});
+    Finish();
+    EXPECT_EQ(Count("setCloseTimeRemaining(0);"), 1);
+    EXPECT_EQ(Count("initCloseTimer();"), 1);
 }
 
 TEST_F(PlayablePageStage, TheDurationStartsAgainOnceAtTheFirstFinish) {
