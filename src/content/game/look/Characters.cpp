@@ -207,7 +207,7 @@ eng::Sprite Picture(const Style& s) {
     const Color suit = Color::Hex(s.suit), accent = Color::Hex(s.accent), skin = Color::Hex(s.skin);
     const Color ink = Color::Hex(0x2a3045), white = Color::Hex(0xffffff);
     p.Circle({0.5f, 0.5f}, 0.49f, ink);
-    p.Circle({0.5f, 0.5f}, 0.45f, Color::Lerp(suit, white, 0.55f));
+    p.Circle({0.5f, 0.5f}, 0.45f, Color::Lerp(suit, white, 0.3f));
     p.Ellipse({0.5f, 0.98f}, {0.34f, 0.26f}, suit);
     const Vec2 face{0.5f, 0.5f};
     auto eyes = [&](float y, float r) {
@@ -218,19 +218,19 @@ eng::Sprite Picture(const Style& s) {
             p.Circle(face, 0.22f, skin);
             p.Ellipse({0.5f, 0.38f}, {0.23f, 0.14f}, accent);
             p.Ellipse({0.63f, 0.42f}, {0.16f, 0.04f}, accent);
-            eyes(0.53f, 0.028f);
+            eyes(0.58f, 0.036f);
             break;
         case Shape::Beanie:
             p.Ellipse(face, {0.2f, 0.23f}, skin);
             p.Ellipse({0.5f, 0.36f}, {0.22f, 0.15f}, accent);
             p.Circle({0.5f, 0.19f}, 0.07f, accent);
-            eyes(0.53f, 0.026f);
+            eyes(0.57f, 0.034f);
             break;
         case Shape::Buns:
             for (float x : {0.3f, 0.7f}) p.Circle({x, 0.3f}, 0.09f, accent);
             p.Circle(face, 0.23f, skin);
             p.Ellipse({0.5f, 0.35f}, {0.23f, 0.11f}, accent);
-            eyes(0.53f, 0.03f);
+            eyes(0.56f, 0.036f);
             break;
         case Shape::Robot:
             p.RoundedRect({0.5f, 0.27f}, {0.012f, 0.06f}, 0.01f, ink);
@@ -244,7 +244,7 @@ eng::Sprite Picture(const Style& s) {
             p.Circle(face, 0.24f, skin);
             p.Ellipse({0.5f, 0.6f}, {0.11f, 0.08f}, Color::Hex(0xf2d7b8));
             p.Circle({0.5f, 0.57f}, 0.03f, ink);
-            eyes(0.47f, 0.026f);
+            eyes(0.47f, 0.034f);
             break;
         case Shape::Astronaut:
             p.Circle(face, 0.27f, suit);
