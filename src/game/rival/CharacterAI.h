@@ -28,6 +28,7 @@ public:
     void Finish() override;
     bool IsMoving() override { return m_moving; }
     float RubberbandingValue() override;
+    eng::Vec3 ReplayOffset() const override { return m_positionOffset; }
 
     void ApplyRubberBanding(float value) { m_rubberBanding = value; }
     void TryEquippRandomCosmetic();

@@ -66,7 +66,9 @@ void GhostPlayer::InternalUpdate(float deltaTime) {
     eng::Quat rotation = eng::Nlerp(a.rotation, b.rotation, t);
     if (m_time < m_lerpTime) {
         float s = std::clamp(m_time / m_lerpTime, 0.0f, 1.0f);
-        position = m_initialPos + (position - m_initialPos) * s;
+        // The racer's offset is added to the blended pose again, so the blend starts from where it stood.
+        const eng::Vec3 from = m_initialPos - ai->ReplayOffset();
+        position = from + (position - from) * s;
     }
     ai->SetRecordData(position, rotation, metadata);
 }

@@ -20,6 +20,9 @@ public:
     virtual bool IsMoving() = 0;
     /// Speed factor of the clock when rubber banding is on.
     virtual float RubberbandingValue() = 0;
+    /// How far the racer stands from the place the run was recorded at (a racer in a lane beside the recorded
+    /// one adds it to every replayed position). The blend-in from where the racer stood starts from that place.
+    virtual eng::Vec3 ReplayOffset() const { return eng::Vec3(0); }
 };
 
 }  // namespace kit

@@ -131,6 +131,7 @@ TEST_F(Ghosts, ARecordingIsWrittenInTheFormatItIsReadIn) {
 struct Racer : Component, kit::IGhostPlayerInterface {
     bool moving = true;
     float rubberBand = 1;
+    Vec3 offset{0};  ///< the racer's lane beside the recorded one
     int finished = 0;
     Vec3 position{0};
     std::vector<std::pair<int, float>> events;  // event, the frame's float metadata
@@ -146,6 +147,7 @@ struct Racer : Component, kit::IGhostPlayerInterface {
     void Finish() override { ++finished; }
     bool IsMoving() override { return moving; }
     float RubberbandingValue() override { return rubberBand; }
+    Vec3 ReplayOffset() const override { return offset; }
 };
 
 class Playback : public test::EngineFixture {
@@ -209,6 +211,20 @@ TEST_F(Playback, BlendsInFromWherePlaybackWasResetAndFinishesOnce) {
     player->InternalUpdate(10);
     EXPECT_EQ(racer->finished, 1);
     EXPECT_FALSE(player->m_ghostData);
+}
+
+// A racer in a lane of its own adds its offset to every pose: the blend-in starts from where it stands, not
+// twice its offset away.
+TEST_F(Playback, ARacerInAnotherLaneBlendsInFromItsOwnPlace) {
+    player->Owner().SetPosition(Vec3(0, 0, -20));
+    racer->offset = Vec3(0, 0, -20);
+    player->m_lerpTime = 3;
+    Frame();
+    player->StartPlayback(MakeRun(100, 3));
+    for (float step : {0.0f, 1.5f}) {
+        player->InternalUpdate(step);
+        EXPECT_NEAR(racer->position.z, 0, 1e-4) << "after " << step;
+    }
 }
 
 TEST_F(Playback, ARacerThatIsGoneStopsThePlayback) {
