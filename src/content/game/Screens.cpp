@@ -159,8 +159,10 @@ void BuildGameScreen(Object& root) {
     restart.m_onClick.Add(&screen, &GameScreen::Restart);
     screen.m_restartButton = restart.Owner();
 
-    eng::Button& turbo = Button(root, "Turbo", "TURBO", Vec2(170, 80), Vec2(0, 0), eng::Color::Hex(0xffd23f));
-    turbo.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(170, 80), Vec2(-105, -215));
+    // At the right edge under the bar: clear of the caption, and of the middle of the screen, where a finger
+    // holds to spray.
+    eng::Button& turbo = Button(root, "Turbo", "TURBO", Vec2(132, 64), Vec2(0, 0), eng::Color::Hex(0xffd23f));
+    turbo.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(132, 64), Vec2(-78, -205));
     auto& turboButton = turbo.Owner().Add<TurboButton>();
     turbo.m_onClick.Add(&turboButton, &TurboButton::OnPress);
     eng::Button& blocker = Button(root, "Dismiss", "", Vec2(540, 960), Vec2(0, 0), eng::Color{0, 0, 0, 0.4f});
