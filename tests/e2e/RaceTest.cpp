@@ -8,6 +8,7 @@
 #include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
 #include "game/runner/ICheckpointController.h"
+#include "platform/data/Json.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Object.h"
@@ -204,7 +205,8 @@ TEST_F(Race, AWinClimbsTheStaircaseAndPaysByItsMultiplierAndALossReplaysTheLevel
     ASSERT_TRUE(RunUntil([&] { return State()["rival"]["position"][2].GetFloat() > finish; }, 240))
         << "rival at " << State()["rival"]["position"][2].GetFloat() << ", finish at " << finish;
     m_rig->SetAutoplay(true);
-    ASSERT_TRUE(RunUntil([&] { return Screen() == "LevelCompleteScreen"; }, 240)) << RunnerState();
+    ASSERT_TRUE(RunUntil([&] { return Screen() == "LevelCompleteScreen"; }, 240))
+        << eng::Json::Encode(State()).value_or("");
     m_rig->SetAutoplay(false);
     EXPECT_TRUE(RunUntil([&] { return Has(State()["texts"], "SO CLOSE"); }, 2)) << Joined(State()["texts"]);
     EXPECT_EQ(ShownEarnings(), BaseEarnings(2, false));
