@@ -5,6 +5,7 @@
 #include "game/race/GameplayEvents.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 
 #include <fmt/format.h>
@@ -91,6 +92,21 @@ TEST_F(Runners, HoldsTheGunInItsRightHandWhereverItAimsUntilItLetsGo) {
     body.GetWeapon()->SetAimTrajectory(-30);
     RunFor(0.3);
     EXPECT_GT(gap(), 0.03f);
+}
+
+// Turbo switched on before the model's references have arrived (a saved turbo at the start) must not be
+// remembered as the model's own look.
+TEST_F(Runners, TurboBeforeTheModelIsReadyStillGivesTheOwnLookBack) {
+    eng::Object& track = Track({P(Kind::Floor, {{Field::Length, 10}}), P(Kind::Finish)});
+    CharacterPlayer& runner = MakeRunner(track);
+    Character& body = *runner.GetCharacter();
+    body.TurboActivated();
+    RunFor(0.2);
+    body.TurboDeactivated();
+    std::vector<eng::MeshRenderer*> renderers;
+    body.m_cosmeticHolder->GetAllInChildren(renderers, true);
+    ASSERT_FALSE(renderers.empty());
+    for (const eng::MeshRenderer* r : renderers) EXPECT_NE(r->m_material, body.m_turboMaterial) << r->Name();
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ eng::Routine Character::GetCosmeticRefs(std::string replayState, float replayTim
         animator->Owner().GetAllInChildren(bodies, true);
         for (eng::Rigidbody* b : bodies) m_rigidBodies.emplace_back(b);
     }
-    m_originalMaterials.clear();
+    // Keep what is known of renderers that remain: one already in turbo would otherwise be taken for its own
+    // look. Only the renderers of a model that has gone are forgotten.
+    std::erase_if(m_originalMaterials, [](const Original& o) { return !o.renderer.Get(); });
     StoreOriginalMaterials();
     if (m_turboOn) TurboActivated();
     if (IKDelegate* ik = Owner().GetInChildren<IKDelegate>())
