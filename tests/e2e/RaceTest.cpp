@@ -1,8 +1,10 @@
 // Plays the whole game as a new player would, by finger input alone: the tutorial, a race won up the
 // staircase, a race lost to the rival, restarts, and a relaunch on the same data.
 #include "core/facade/Vantrel.h"
+#include "game/camera/CameraController.h"
 #include "game/foam/Globule.h"
 #include "game/hooks/BucketGameplay.h"
+#include "game/hud/UnitHUD.h"
 #include "game/level/Level.h"
 #include "game/race/Tuning.h"
 #include "game/runner/Character.h"
@@ -114,6 +116,12 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Screen() == "StartScreen"; }, 10)) << Screen();
         EXPECT_EQ(Coins(), before + shown);
     }
+    template <class T>
+    static int Count() {
+        std::vector<T*> all;
+        eng::Engine::Get().FindAll(all);
+        return int(all.size());
+    }
     static int RivalGlobules() {
         std::vector<Globule*> all;
         eng::Engine::Get().FindAll(all);
@@ -214,6 +222,11 @@ TEST_F(Race, AWinClimbsTheStaircaseAndPaysByItsMultiplierAndALossReplaysTheLevel
     Value state = State();
     EXPECT_EQ(state["level"].GetInt(), 2);
     EXPECT_EQ(state["levelId"].GetString(), "harbour_02");
+    // The replay has its own runner, and the old runner's foam gauge went with it.
+    const eng::Ref<CharacterPlayer> lost(runner);
+    ASSERT_TRUE(RunUntil([&] { return !lost.Get() && Level::Instance() && Level::Instance()->GetPlayer(); }, 5));
+    m_rig->Wait(0.5);
+    EXPECT_EQ(Count<UnitHUD>(), 1);
     EXPECT_TRUE(state["errors"].AsList()->empty()) << Joined(state["errors"]);
 }
 
@@ -241,6 +254,10 @@ TEST_F(Race, RestartWorksDuringTheCountdownAndMidRaceAndProgressSurvivesARelaunc
     EXPECT_EQ(state["globules"].GetInt(), 0);
     EXPECT_EQ(state["timeScale"].GetFloat(), 1.0f);
     ASSERT_TRUE(RunUntil([&] { return RunnerState() == "RUNNING"; }, 4)) << RunnerState();
+    // The camera follows the new runner, not the place the old one was.
+    const float cameraAt = CameraController::Existing()->Owner().Position().z;
+    m_rig->Wait(1.5);
+    EXPECT_GT(CameraController::Existing()->Owner().Position().z, cameraAt + 2);
 
     const int64_t coins = Coins();
     EXPECT_GT(coins, 0);
