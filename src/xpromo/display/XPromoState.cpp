@@ -50,7 +50,7 @@ XPromoState::~XPromoState() {
     if (m_durationSubscribed)
         XPromoDisplayDriverEvents::OnDurationTimerEndedEvent.Remove(this, &XPromoState::OnDurationEnded);
     if (m_durationCounter) eng::Object::Destroy(*m_durationCounter);
-    if (m_webViewObject) eng::Object::Destroy(*m_webViewObject);
+    if (m_webView) eng::Object::Destroy(*m_webView);
 }
 
 void XPromoState::SetShowing(const XPromoAdInfo& adInfo,
@@ -90,8 +90,8 @@ void XPromoState::EndStage(bool skipped) {
     m_durationSubscribed = false;
     if (m_durationCounter) eng::Object::Destroy(*m_durationCounter);
     m_durationCounter.Reset();
-    if (m_webViewObject) eng::Object::Destroy(*m_webViewObject);
-    m_webViewObject.Reset();
+    if (m_webView) eng::Object::Destroy(*m_webView);
+    m_webView.Reset();
     m_delegate = nullptr;
     m_appAdData.clear();
 }
@@ -153,21 +153,28 @@ bool XPromoState::OpenAddress(const std::string& url, bool isInfo) {
 
 void XPromoState::OnAttributionUrlReceived(const std::string& url) {
     if (url.empty() || m_ended) return;
+    m_storeUrl = url;
     CreateWebView();
     m_onURLOpened = true;
-    auto* host = m_webViewObject ? m_webViewObject->Get<eng::WebViewHost>() : nullptr;
+    auto* host = m_webView ? m_webView->Get<eng::WebViewHost>() : nullptr;
     if (host && host->View()) {
         host->View()->Load(url);
         return;
     }
     // No web view here: the system follows the address itself.
-    eng::Application::OpenURL(url);
+    HandToSystem(url);
+}
+
+void XPromoState::HandToSystem(const std::string& url) {
+    // The player leaves for the system's page and the stage waits for the return; when the system opens
+    // nothing, there is nothing to wait for.
+    if (!eng::Application::OpenURL(url)) DestroyWebView();
 }
 
 void XPromoState::CreateWebView() {
-    if (m_webViewObject) eng::Object::Destroy(*m_webViewObject);
+    if (m_webView) eng::Object::Destroy(*m_webView);
     eng::Object& object = eng::Object::Create("Store Web View");
-    m_webViewObject = &object;
+    m_webView = &object;
     eng::Vec2 screen = eng::Input::ScreenSize();
     eng::WebViewOptions options;
     options.size = eng::Vec2(float(int(screen.x) / 4), float(int(screen.y) / 4));
@@ -176,17 +183,22 @@ void XPromoState::CreateWebView() {
     if (!host.Create(options)) return;
     eng::WebView* view = host.View();
     // The page is never shown: once it has led through its redirects, its address goes to the system, as a
-    // store or mail link met on the way already has.
-    view->onPageFinished = [](const std::string& url) { eng::Application::OpenURL(url); };
+    // store or mail link met on the way already has. One that cannot be loaded goes to the system as it is.
     std::weak_ptr<bool> alive = m_alive;
+    view->onPageFinished = [this, alive](const std::string& url) {
+        if (!alive.expired() && *alive.lock()) HandToSystem(url);
+    };
+    view->onLoadError = [this, alive](const std::string& url, const std::string&) {
+        if (!alive.expired() && *alive.lock()) HandToSystem(url.empty() ? m_storeUrl : url);
+    };
     view->onCloseRequested = [this, alive] {
         if (!alive.expired() && *alive.lock()) DestroyWebView();
     };
 }
 
 void XPromoState::DestroyWebView() {
-    if (m_webViewObject) eng::Object::Destroy(*m_webViewObject);
-    m_webViewObject.Reset();
+    if (m_webView) eng::Object::Destroy(*m_webView);
+    m_webView.Reset();
     m_onURLOpened = false;
     XPromoDisplayDriverEvents::SendOnDestroyedWebViewURLEvent();
 }

@@ -85,6 +85,7 @@ protected:
     void OnAttributionUrlReceived(const std::string& url);
     void CreateWebView();
     void DestroyWebView();
+    void HandToSystem(const std::string& url);
     /// Algorithms of every stage's end: report, then let go of the counter and the store page.
     void EndStage(bool skipped);
     void StopDurationTimer();
@@ -106,7 +107,8 @@ protected:
     std::optional<analytics::CrossPromoAttributionInfo> m_crossPromoInfo;
     XPromoAdInfo m_adInfo;
     int64_t m_stageStartLoadTimestamp = 0;
-    eng::Ref<eng::Object> m_webViewObject;  ///< the hidden page that follows a click address
+    eng::Ref<eng::Object> m_webView;  ///< the hidden page that follows a click address
+    std::string m_storeUrl;           ///< the address it follows
     IDelegate* m_delegate = nullptr;
 
 private:

@@ -121,6 +121,20 @@ TEST_F(PlayablePageStage, CountdownsStopForTheStoreAndResumeOnReturnAlsoWithoutA
     EXPECT_EQ(Count("stopTimer();"), 1);
 }
 
+TEST_F(PlayablePageStage, AStorePageThatLeadsNowhereResumesTheCountdowns) {
+    auto p = Stage("html5", "kitewake/play page.html", -1, 5000, -1);
+    p.clickUrl = "intent://store/kitewake";
+    Show({std::make_shared<XPromoHTMLState>(p)});
+    Finish();
+    Send("vantrel://cta_clicked");
+    ASSERT_EQ(m_views->records.size(), 2u);
+    EXPECT_EQ(Count("stopTimer();"), 1);
+    // The store page fails, and the system will not open the address either: nothing to wait for.
+    View(1).onLoadError("intent://store/kitewake", "unsupported");
+    EXPECT_EQ(Count("startCloseTimer();"), 2);
+    EXPECT_TRUE(eng::Application::OpenedURLs().empty());
+}
+
 TEST_F(PlayablePageStage, APageThatNeverLoadsEndsWithItsDurationOrIsGivenUp) {
     auto page = Page(-1, -1, 4000);
     Show({page});
