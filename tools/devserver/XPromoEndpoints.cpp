@@ -46,12 +46,13 @@ eng::Table Campaign(const std::string& campaign, const std::string& creative, co
                       {"probability", 1.0},
                       {"min_ltv", 0.0},
                       {"max_bid", maxBid},
-                      {"min_bid", 0.0}};
+                      {"min_bid", 0.005}};
 }
 
 // The trailer and its end card as an interstitial, in a testing campaign of two steps; the end card alone as a
 // predicted interstitial; the playable page as a rewarded advert. The mediated stand-in's adverts earn 0.01,
-// inside the testing campaigns' range, so own adverts take their place while one is ready.
+// inside the campaigns' ranges, so own adverts take their place while one is ready; a mediated advert that
+// has not loaded bids nothing, below every range, and own adverts then fill in when mediation has none.
 DevAnswer Query(DevServer&, const DevRequest&) {
     eng::Table hits{
         {"xp-trailer",
