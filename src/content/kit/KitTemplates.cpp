@@ -120,55 +120,56 @@ constexpr const char* kCellTemplate = "Prefabs/Popups/PrizeBoxCell";
 constexpr const char* kKeyTemplate = "Prefabs/Popups/PrizeBoxKeyCell";
 
 void PrizeCell(eng::Object& root) {
-    root.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(120, 120));
+    root.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(100, 100));
     auto& chest = root.Add<eng::Image>();
     chest.m_color = eng::Color::Hex(0x8d5a2b);
     chest.m_cornerRadius = 18;
     auto& cell = root.Add<kit::PrizeBoxCell>();
-    eng::Text& amount = Label(root, "Amount", "", Vec2(110, 50), Vec2(0), 34);
+    eng::Text& amount = Label(root, "Amount", "", Vec2(92, 44), Vec2(0), 30);
     amount.Owner().SetActive(false);
     cell.m_prizeAmount = amount;
-    eng::Image& picture = Panel(root, "Prize", Vec2(100, 100), Vec2(0), eng::Color{1, 1, 1, 1}, 12);
+    eng::Image& picture = Panel(root, "Prize", Vec2(84, 84), Vec2(0), eng::Color{1, 1, 1, 1}, 12);
     picture.Owner().SetActive(false);
     cell.m_prizeImage = picture;
     root.Add<eng::Button>().m_onClick.Add(&cell, &kit::PrizeBoxCell::OnPress);
 }
 
 void PrizeKey(eng::Object& root) {
-    root.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(64, 64));
+    root.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(52, 52));
     auto& icon = root.Add<eng::Image>();
     icon.m_color = eng::Color::Hex(0xf7d046);
-    icon.m_cornerRadius = 32;
+    icon.m_cornerRadius = 26;
     root.Add<kit::PrizeBoxKeyCell>();
 }
 
 void PrizeBox(eng::Object& root) {
-    eng::Object& panel = Root(root, Vec2(500, 820));
+    // Raised a little and short enough to stay clear of the banner below.
+    eng::Object& panel = Root(root, Vec2(500, 780), Vec2(0, 20));
     Animate(root);
     auto& box = root.Add<kit::PopUpPrizeBox>();
     box.m_cellTemplate = kCellTemplate;
     box.m_keyTemplate = kKeyTemplate;
-    Label(panel, "Title", "Prize box", Vec2(440, 60), Vec2(0, 360), 48);
-    auto& best = Panel(panel, "BestPrize", Vec2(120, 120), Vec2(0, 260), eng::Color{1, 1, 1, 1}, 16);
+    Label(panel, "Title", "Prize box", Vec2(440, 60), Vec2(0, 340), 48);
+    auto& best = Panel(panel, "BestPrize", Vec2(120, 120), Vec2(0, 245), eng::Color{1, 1, 1, 1}, 16);
     box.m_bestUnlock = best;
-    box.m_bestFallback = Label(panel, "BestFallback", "Coins!", Vec2(200, 60), Vec2(0, 260), 36).Owner();
+    box.m_bestFallback = Label(panel, "BestFallback", "Coins!", Vec2(200, 60), Vec2(0, 245), 36).Owner();
 
     eng::Object& grid = eng::Object::Create("Chests", &panel);
-    grid.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(420, 420), Vec2(0, 10));
+    grid.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(332, 332), Vec2(0, -20));
     auto& layout = grid.Add<eng::GridLayoutGroup>();
-    layout.m_cellSize = Vec2(120, 120);
-    layout.m_spacing = Vec2(20, 20);
+    layout.m_cellSize = Vec2(100, 100);
+    layout.m_spacing = Vec2(16, 16);
     box.m_cellGrid = grid;
     eng::Object& keys = eng::Object::Create("Keys", &panel);
-    keys.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(240, 70), Vec2(0, -240));
+    keys.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(240, 60), Vec2(0, -220));
     auto& row = keys.Add<eng::HorizontalLayoutGroup>();
     row.m_spacing = 16;
     box.m_keyGrid = keys;
 
-    eng::Button& more = Button(panel, "Buy", "3 more keys", Vec2(320, 84), Vec2(0, -300), kOrange);
+    eng::Button& more = Button(panel, "Buy", "3 more keys", Vec2(320, 76), Vec2(0, -290), kOrange);
     more.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnMoreKeysPressed);
     box.m_moreKeys = more.Owner();
-    eng::Button& close = Button(panel, "Dismiss", "Collect", Vec2(200, 56), Vec2(0, -372), kGrey);
+    eng::Button& close = Button(panel, "Dismiss", "Collect", Vec2(200, 50), Vec2(0, -352), kGrey);
     close.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnClosePrizePopUpPressed);
     box.m_closeButton = close.Owner();
 }

@@ -11,12 +11,13 @@ namespace content::kitui {
 
 using eng::Vec2;
 
-eng::Object& Root(eng::Object& root, Vec2 panelSize) {
+eng::Object& Root(eng::Object& root, Vec2 panelSize, Vec2 panelOffset) {
     root.Add<eng::RectTransform>().Stretch();
     auto& shade = root.Add<eng::Image>();
     shade.m_color = kShade;
-    Panel(root, "Rim", panelSize + Vec2(12), Vec2(0, -4), eng::Color::Hex(kInk), 54).m_raycastTarget = false;
-    Panel(root, "Panel", panelSize, Vec2(0), kPanel, 48);
+    Panel(root, "Rim", panelSize + Vec2(12), panelOffset + Vec2(0, -4), eng::Color::Hex(kInk), 54).m_raycastTarget =
+        false;
+    Panel(root, "Panel", panelSize, panelOffset, kPanel, 48);
     return *root.Find("Panel");
 }
 

@@ -23,8 +23,9 @@ inline const eng::Color kOrange = eng::Color::Hex(0xf39c22);
 inline const eng::Color kGrey = eng::Color::Hex(0x8a8fa3);
 inline constexpr uint32_t kInk = 0x233045;  ///< outlines, the same as the core screens'
 
-/// A pop-up's root: the whole canvas, darkened, with a rounded panel of that size in the middle.
-eng::Object& Root(eng::Object& root, eng::Vec2 panelSize);
+/// A pop-up's root: the whole canvas, darkened, with a rounded panel of that size in the middle (moved by the
+/// offset).
+eng::Object& Root(eng::Object& root, eng::Vec2 panelSize, eng::Vec2 panelOffset = eng::Vec2(0));
 eng::Image& Panel(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 position, eng::Color colour,
                   float cornerRadius = 24);
 eng::Text& Label(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec2 size,
