@@ -330,8 +330,6 @@ void BuildScene(const LevelFile& level) {
     Object& stairs = Parts::Child(stairBase, "EndLevelPlatforms", {-level.laneDistance / 2, 0, layout.stairBase.z});
     auto& platforms = stairs.Add<EndLevelPlatforms>();
     platforms.m_endLevelDestination = Parts::Child(stairs, "StairsEnd");
-    platforms.m_colors = {eng::Color::Hex(0x7fb7e6), eng::Color::Hex(0x5ad39a), eng::Color::Hex(0xffd23f),
-                          eng::Color::Hex(0xff9f43), eng::Color::Hex(0xff4b5c), eng::Color::Hex(0xb388ff)};
     Object& below = Parts::Child(stairs, "KillBox", {level.laneDistance / 2, -7, 30});
     Parts::TriggerBox(below, Vec3(0), {40, 2, 90}, L::KILLBOX);
     lvl.m_endLevelPlatforms = platforms;

@@ -5,6 +5,7 @@
 #include "core/ui/VantrelCanvas.h"
 #include "game/camera/CameraController.h"
 #include "game/hooks/LoadingScreenHolders.h"
+#include "game/level/ClientGameSettings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorldManager.h"
 #include "game/race/GameLayers.h"
@@ -70,6 +71,10 @@ void BuildMain(eng::Scene&) {
     worlds.m_worldDatas = GameWorlds();
     AddWorldLook(managers);
     managers.Add<DynamicDifficultyHandler>();
+    auto minigame = std::make_shared<ClientMinigameSettings>();
+    minigame->m_colors = {eng::Color::Hex(0x7fb7e6), eng::Color::Hex(0x5ad39a), eng::Color::Hex(0xffd23f),
+                          eng::Color::Hex(0xff9f43), eng::Color::Hex(0xff4b5c), eng::Color::Hex(0xb388ff)};
+    managers.Add<ClientGameSettings>().minigameSettings = minigame;
     managers.Add<kit::SceneHandler>();
     auto& cosmetics = managers.Add<kit::CosmeticManager>();
     cosmetics.m_cosmetics = GameCosmetics();

@@ -1,9 +1,11 @@
 #include "game/level/EndLevelPlatforms.h"
 
+#include "game/level/ClientGameSettings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Platform.h"
 #include "game/level/StairRandom.h"
 #include "game/race/GameplayEvents.h"
+#include "game/race/Singletons.h"
 #include "game/race/Tuning.h"
 #include "kit/progress/GameProgressManager.h"
 #include "platform/scene/Scene.h"
@@ -49,15 +51,19 @@ std::vector<EndLevelPlatforms::Step> EndLevelPlatforms::Layout(const settings::Y
 void EndLevelPlatforms::GeneratePlatforms() {
     const auto* s = Tuning::YardStick();
     const LevelManager* levels = LevelManager::Existing();
+    const ClientGameSettings* client = IfExists<ClientGameSettings>();
+    static const std::vector<eng::Color> none;
+    const std::vector<eng::Color>& colors =
+        client && client->minigameSettings ? client->minigameSettings->m_colors : none;
     if (s) {
         const std::string id = levels ? levels->GetCurrentLevelClientId() : "";
         for (const Step& step :
-             Layout(*s, id, kit::GameProgressManager::CurrentLevel(), m_distanceBetweenTracks, int(m_colors.size()))) {
+             Layout(*s, id, kit::GameProgressManager::CurrentLevel(), m_distanceBetweenTracks, int(colors.size()))) {
             eng::Object* object = eng::Templates::Instantiate(m_platformTemplate, &Owner());
             if (!object) break;
             object->SetLocalPosition(step.localPosition);
             if (Platform* platform = object->Get<Platform>())
-                platform->Config(step.value, m_colors.empty() ? eng::Color{} : m_colors[size_t(step.colour)],
+                platform->Config(step.value, colors.empty() ? eng::Color{} : colors[size_t(step.colour)],
                                  step.showTutorial);
         }
     }

@@ -21,7 +21,6 @@ public:
     // Authored.
     eng::Ref<eng::Object> m_endLevelDestination;
     std::string m_platformTemplate = "Prefabs/YardstickFloatinglPlatform";
-    std::vector<eng::Color> m_colors;  ///< the step colours, repeated in order
 
     struct Step {
         eng::Vec3 localPosition{0};
