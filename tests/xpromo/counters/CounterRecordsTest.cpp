@@ -85,16 +85,24 @@ TEST_F(CounterRecords, AClickMarksTheNewestShowingOfItsType) {
     EXPECT_FLOAT_EQ(local.Rate(Family::Mopub, true, Scope::Game), 0.0f);  // no mediated impressions
 }
 
-// Records added while a write was out stay for the next one.
+// Records added while a write was out stay for the next one, whichever of two writes answers first.
 TEST_F(CounterRecords, CleaningDropsOnlyTheSentRecords) {
     auto writer = MakeWriter();
     writer.AddImpressionXPromo(Showing("A", "reward"));
+    auto firstWrite = writer.LastImpressionSerial();
     writer.AddImpressionXPromo(Showing("B", "reward"));
-    writer.CleanSessionImpressionData(1);
+    auto secondWrite = writer.LastImpressionSerial();
+    writer.AddImpressionXPromo(Showing("C", "reward"));
+    ASSERT_TRUE(firstWrite && secondWrite);
+
+    writer.CleanSessionImpressionData(*secondWrite);
     ASSERT_EQ(writer.ReturnCurrentImpressionCount(), 1u);
-    EXPECT_EQ(writer.SessionImpressions()[0].appCreativeId, "B");
-    writer.CleanSessionImpressionData(5);
+    writer.CleanSessionImpressionData(*firstWrite);  // the earlier write answers last
+    ASSERT_EQ(writer.ReturnCurrentImpressionCount(), 1u);
+    EXPECT_EQ(writer.SessionImpressions()[0].appCreativeId, "C");
+    writer.CleanSessionImpressionData(*writer.LastImpressionSerial());
     EXPECT_FALSE(writer.ReturnImpressionsListAsJson());
+    EXPECT_FALSE(writer.LastImpressionSerial());
 }
 
 TEST_F(CounterRecords, DayAndSessionCountersResetOnlyWhenTheyChange) {
