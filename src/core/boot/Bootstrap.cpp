@@ -67,6 +67,7 @@
 #include "platform/ui/Canvas.h"
 #include "settings/manager/GameSettingsInterface.h"
 #include "settings/manager/GameSettingsManager.h"
+#include "xpromo/XPromoEvents.h"
 #include "xpromo/display/DisplayDriverManager.h"
 #include "xpromo/engine/XPromoManager.h"
 #include "xpromo/locations/CrossPromotionDisplay.h"
@@ -342,6 +343,16 @@ void Bootstrap::InitAds() {
     Provider::OnRewardedVideoAdStartedEvent.Add(
         this, [](const ads::CoreAdImpressionData&) { FirebaseManager::OnRewardedVideoAdStarted(); });
     Provider::OnRewardedVideoAdRewardedEvent.Add(this, [] { FirebaseManager::OnRewardedVideoAdRewarded(); });
+    // And when own adverts do.
+    using Own = xpromo::XPromoEvents;
+    Own::OnInterstitialAdStartedEvent.Add(
+        this, [](const xpromo::XPromoAdInfo&) { FirebaseManager::OnXPromoInterstitialStarted(); });
+    Own::OnInterstitialAdFinishedEvent.Add(
+        this, [](const xpromo::XPromoAdInfo&) { FirebaseManager::OnXPromoInterstitialFinished(); });
+    Own::OnRewardAdStartedEvent.Add(this,
+                                    [](const xpromo::XPromoAdInfo&) { FirebaseManager::OnXPromoRewardedStarted(); });
+    Own::OnRewardAdRewardedEvent.Add(this,
+                                     [](const xpromo::XPromoAdInfo&) { FirebaseManager::OnXPromoRewardedRewarded(); });
 }
 
 // The location-based cross-promotion step: manager, display, access.
