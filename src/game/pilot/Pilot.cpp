@@ -58,6 +58,12 @@ std::optional<Vec2> Pilot::Finger() {
     const Level* level = Level::Instance();
     CharacterPlayer* runner = level ? level->GetPlayer() : nullptr;
     if (!runner || !runner->IsPlayerMoving() || runner->GetState() == CharacterPlayer::State::HOP) {
+        // A runner that died comes back before the gap it fell into: that need starts again from its near edge
+        // rather than where the sweep had got to.
+        if (!runner || !runner->IsPlayerMoving()) {
+            m_need.reset();
+            m_sprayFrames = 0;
+        }
         m_down = false;
         return std::nullopt;
     }
