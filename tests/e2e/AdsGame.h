@@ -67,7 +67,7 @@ public:
         bool done = false;
         for (int attempt = 0; attempt < 3 && !done; ++attempt) {
             if (attempt > 0 && Has("Restart")) Tap("Restart");
-            done = WaitFor("Double", 150) || Has("Triple");
+            done = WaitFor("Double", 90) || Has("Triple");
         }
         m_rig->SetAutoplay(false);
         return done;
