@@ -20,6 +20,10 @@ void EndLevelPlatforms::OnDestroy() {
 
 void EndLevelPlatforms::OnFirstFrame() {
     m_stairsGenerated = false;
+    PositionDestination();
+}
+
+void EndLevelPlatforms::PositionDestination() {
     const eng::Vec3 p = Owner().LocalPosition();
     Owner().SetLocalPosition({p.x, 0, p.z});
     if (m_endLevelDestination) m_endLevelDestination->SetLocalPosition(eng::Vec3(0));

@@ -43,6 +43,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The staircase stands at the level's floor height, its end point at its own origin.
+    void PositionDestination();
     void GameplayEvents_EnableMinigameEvent() {
         if (!m_stairsGenerated) GeneratePlatforms();
     }
