@@ -38,12 +38,21 @@ TEST_F(OwnAdvertsOverTls, CountersReachTheServiceOnceAfterAnOutageToo) {
     m_log->shown[0].clicked();  // one click per showing counts
     m_log->shown[0].finished();
     ASSERT_TRUE(m_rig.RunUntil([&] { return Received("creative-read").size() == 1; }));
+    // The creative is known on the install now: its next showing reads nothing, and may count a click again.
+    ASSERT_TRUE(m_rig.RunUntil([&] { return m_engine->IsRewardAdAvailable(); }));
+    m_engine->ShowRewardAd("unit-8", "turboButton", nullptr, false, nullptr);
+    ASSERT_EQ(m_log->shown.size(), 2u);
+    m_log->shown[1].clicked();
+    m_log->shown[1].finished();
+    m_rig.RunFor(0.5);
+    EXPECT_EQ(Received("creative-read").size(), 1u);
+    EXPECT_EQ(m_engine->CountersManager().ReadStructure().GetCurrentPlayerData()->xpromo.reward.clicks, 2);
 
     m_rig.Remote().SetOverride({.path = "write", .status = 503, .times = 1});
     m_engine->DoOnApplicationFocus(false);
     ASSERT_TRUE(m_rig.RunUntil([&] { return m_rig.Remote().RequestLog().back()["status"].GetInt() == 503; }));
     m_rig.RunFor(0.2);
-    EXPECT_EQ(m_engine->CountersManager().WriteStructure().ReturnCurrentImpressionCount(), 1u);
+    EXPECT_EQ(m_engine->CountersManager().WriteStructure().ReturnCurrentImpressionCount(), 2u);
 
     m_engine->DoOnApplicationFocus(false);
     ASSERT_TRUE(m_rig.RunUntil(
@@ -54,13 +63,13 @@ TEST_F(OwnAdvertsOverTls, CountersReachTheServiceOnceAfterAnOutageToo) {
     auto writes = Received("write");
     const eng::Value& first = writes[1];
     ASSERT_TRUE(first["impressions"].IsList());
-    ASSERT_EQ(first["impressions"].AsList()->size(), 1u);
+    ASSERT_EQ(first["impressions"].AsList()->size(), 2u);
     const eng::Value& record = (*first["impressions"].AsList())[0];
     EXPECT_EQ(record["app_ad_unique_id"].GetString(), "unit-7");
     EXPECT_EQ(record["ad_unit"].GetString(), "reward");
     EXPECT_TRUE(record["clicked"].GetBool());
     EXPECT_TRUE(first["low_latency_data"]["player"].IsTable());
-    EXPECT_EQ(first["low_latency_data"]["player"]["xpromo"]["reward"]["clicks"].GetInt(), 1);
+    EXPECT_EQ(first["low_latency_data"]["player"]["xpromo"]["reward"]["clicks"].GetInt(), 2);
     EXPECT_EQ(first["session_id"].GetString(), "session-1");
     EXPECT_TRUE(writes[2]["impressions"].IsNull());
 
@@ -71,8 +80,8 @@ TEST_F(OwnAdvertsOverTls, CountersReachTheServiceOnceAfterAnOutageToo) {
     m_rig.RunFor(0.2);
     const auto& player = m_engine->CountersManager().ReadStructure().GetCurrentPlayerData();
     ASSERT_TRUE(player);
-    EXPECT_EQ(player->xpromo.reward.impressions, 1);
-    EXPECT_EQ(player->xpromo.reward.clicks, 1);
+    EXPECT_EQ(player->xpromo.reward.impressions, 2);
+    EXPECT_EQ(player->xpromo.reward.clicks, 2);
 }
 
 // Predictions wait for both the service's counters and the campaigns; the later of the two sends the first.
