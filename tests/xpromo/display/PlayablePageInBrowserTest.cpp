@@ -112,4 +112,13 @@ post('ran');
     for (const char* leak : {"leak_script", "leak_fetch", "leak_frame"}) EXPECT_FALSE(has(leak)) << leak;
 }
 
+TEST_F(PlayablePageInBrowser, WithoutADisplayThePageEndsAsASkip) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    Cache("playable/index.html", "<html><body>play</body></html>");
+    Show({std::make_shared<xpromo::XPromoHTMLState>(Stage("html5", "playable/index.html", -1, 1000, -1))});
+    Frames(2);
+    EXPECT_EQ(m_outcome, std::vector<std::string>{"finished"}) << "whoever asked gets an answer";
+}
+
 }  // namespace
