@@ -29,8 +29,9 @@ eng::Object& Screen(eng::Object& parent, xpromo::CrossPromotion& player, Vec2 an
     auto& image = picture.Add<eng::Image>();
     image.m_preserveAspect = true;
     image.m_raycastTarget = false;
-    eng::Object& tag = look::Card(frame, "Tag", Vec2(0, 1), Vec2(150, 40), Vec2(85, -4), look::kSun, 14, false);
-    look::Label(tag, "Text", "More games", Vec2(0.5f), Vec2(140, 36), Vec2(0, 1), 24, true);
+    // The tag sits on the frame's top edge, off the picture.
+    eng::Object& tag = look::Card(frame, "Tag", Vec2(0.5f, 1), Vec2(136, 34), Vec2(0, 12), look::kSun, 14, false);
+    look::Label(tag, "Text", "More games", Vec2(0.5f), Vec2(128, 30), Vec2(0, 1), 22, true);
     frame.Add<eng::Button>();
     player.m_image = &image;
     player.m_visualContainer = &frame;
