@@ -1,5 +1,6 @@
 #include "content/kit/KitTemplates.h"
 
+#include "content/core/CoreLook.h"
 #include "content/kit/KitUi.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
+#include <cmath>
+#include <functional>
+
 namespace content {
 
 using eng::Vec2;
@@ -23,12 +27,33 @@ using namespace kitui;
 
 namespace {
 
-// The pop-ups come in and go out with a short scale.
-void Animate(eng::Object& root) {
-    auto& controller = root.Add<core::UiAnimationController>();
-    controller.m_states = {{"Intro", 0.2f, false, "", nullptr}, {"Outro", 0.15f, false, "", nullptr}};
-    root.Add<core::UIAnimator>().m_animStates = {{"Intro"}, {"Outro"}};
+// The pop-ups spring in and fade out as the core's do.
+void Animate(eng::Object& root, eng::Object& panel) { look::PopUpAnimation(root, *panel.Parent()); }
+
+constexpr float kPi = 3.14159265f;
+
+/// Named states of a part, each a pose over its 0..1 progress. None loops, so each one ends and calls back.
+core::UIAnimator& Motion(eng::Object& o, std::initializer_list<std::pair<const char*, float>> states,
+                         std::function<void(eng::Object&, const std::string&, float)> pose) {
+    auto& controller = o.Add<core::UiAnimationController>();
+    auto& animator = o.Add<core::UIAnimator>();
+    for (auto [name, length] : states) {
+        std::string state = name;
+        controller.m_states.push_back(
+            {state, length, false, "", [pose, state](eng::Object& obj, float t) { pose(obj, state, t); }});
+        animator.AddState(name);
+    }
+    return animator;
 }
+
+void Scale(eng::Object& o, float k, float tilt = 0) {
+    o.SetLocalScale(eng::Vec3(k, k, 1));
+    o.SetLocalRotation(eng::AngleAxis(tilt, {0, 0, 1}));
+}
+
+/// A pop of the size that overshoots and settles, and a shake from side to side that dies away.
+float Pop(float t, float amount) { return 1 + amount * std::sin(t * kPi) * (1 - t * 0.5f); }
+float Shake(float t, float degrees) { return degrees * std::sin(t * kPi * 6) * (1 - t); }
 
 // Collect under the offers: the double and the triple share one place, only one is ever shown.
 kit::VideoEarningsButtons& EarningsButtons(eng::Object& panel, float y) {
@@ -51,7 +76,7 @@ kit::VideoEarningsButtons& EarningsButtons(eng::Object& panel, float y) {
 
 void OfflineEarnings(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(460, 620));
-    Animate(root);
+    Animate(root, panel);
     auto& popup = root.Add<kit::OfflineEarningsPopUp>();
     Label(panel, "Title", "While you were away", Vec2(400, 60), Vec2(0, 240), 40);
     Label(panel, "Subtitle", "your foam kept earning", Vec2(400, 40), Vec2(0, 190), 28).m_color = kGrey;
@@ -64,7 +89,7 @@ void OfflineEarnings(eng::Object& root) {
 
 void ProgressReward(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(460, 660));
-    Animate(root);
+    Animate(root, panel);
     auto& popup = root.Add<kit::PopUpProgressReward>();
     Label(panel, "Title", "New look", Vec2(400, 60), Vec2(0, 270), 44);
 
@@ -97,7 +122,7 @@ void ProgressReward(eng::Object& root) {
 
 void CosmeticUnlock(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(440, 520));
-    Animate(root);
+    Animate(root, panel);
     auto& popup = root.Add<kit::PopUpCosmeticUnlock>();
     Label(panel, "Title", "Unlocked!", Vec2(400, 60), Vec2(0, 200), 48);
     auto& picture = Panel(panel, "Picture", Vec2(240, 240), Vec2(0, 30), eng::Color{1, 1, 1, 1}, 16);
@@ -125,6 +150,21 @@ void PrizeCell(eng::Object& root) {
     chest.m_color = eng::Color::Hex(0x8d5a2b);
     chest.m_cornerRadius = 18;
     auto& cell = root.Add<kit::PrizeBoxCell>();
+    cell.m_anim = Motion(root,
+                         {{"PrizeChestCell-Default", 0},
+                          {"PrizeChestCell-IdleShake", 0.6f},
+                          {"PrizeChestCell-ChestOpen", 0.4f},
+                          {"PrizeChestCell-TopPrizeOpen", 0.8f}},
+                         [](eng::Object& o, const std::string& state, float t) {
+                             if (state == "PrizeChestCell-IdleShake")
+                                 Scale(o, 1, Shake(t, 8));
+                             else if (state == "PrizeChestCell-ChestOpen")
+                                 Scale(o, Pop(t, 0.2f));
+                             else if (state == "PrizeChestCell-TopPrizeOpen")
+                                 Scale(o, Pop(t, 0.35f), Shake(t, 5));
+                             else
+                                 Scale(o, 1);
+                         });
     eng::Text& amount = Label(root, "Amount", "", Vec2(92, 44), Vec2(0), 30);
     amount.Owner().SetActive(false);
     cell.m_prizeAmount = amount;
@@ -139,13 +179,22 @@ void PrizeKey(eng::Object& root) {
     auto& icon = root.Add<eng::Image>();
     icon.m_color = eng::Color::Hex(0xf7d046);
     icon.m_cornerRadius = 26;
-    root.Add<kit::PrizeBoxKeyCell>();
+    root.Add<kit::PrizeBoxKeyCell>().m_anim = Motion(
+        root, {{"PrizeChest-KeyAwarded", 0.5f}, {"PrizeChest-KeyLocked", 0.3f}, {"PrizeChest-KeyUnlocked", 0.3f}},
+        [](eng::Object& o, const std::string& state, float t) {
+            if (state == "PrizeChest-KeyAwarded")
+                Scale(o, Pop(t, 0.5f));
+            else if (state == "PrizeChest-KeyLocked")
+                Scale(o, 1, Shake(t, 10));
+            else
+                Scale(o, Pop(t, 0.2f));
+        });
 }
 
 void PrizeBox(eng::Object& root) {
     // Raised a little and short enough to stay clear of the banner below.
     eng::Object& panel = Root(root, Vec2(500, 780), Vec2(0, 20));
-    Animate(root);
+    Animate(root, panel);
     auto& box = root.Add<kit::PopUpPrizeBox>();
     box.m_cellTemplate = kCellTemplate;
     box.m_keyTemplate = kKeyTemplate;

@@ -15,10 +15,11 @@ eng::Object& Root(eng::Object& root, Vec2 panelSize, Vec2 panelOffset) {
     root.Add<eng::RectTransform>().Stretch();
     auto& shade = root.Add<eng::Image>();
     shade.m_color = kShade;
-    Panel(root, "Rim", panelSize + Vec2(12), panelOffset + Vec2(0, -4), eng::Color::Hex(kInk), 54).m_raycastTarget =
-        false;
-    Panel(root, "Panel", panelSize, panelOffset, kPanel, 48);
-    return *root.Find("Panel");
+    // The rim and the panel share one card, so that an animation moves them as one.
+    eng::Object& card = eng::Object::Create("Card", &root);
+    card.Add<eng::RectTransform>().Place(Vec2(0.5f), panelSize, panelOffset);
+    Panel(card, "Rim", panelSize + Vec2(12), Vec2(0, -4), eng::Color::Hex(kInk), 54).m_raycastTarget = false;
+    return Panel(card, "Panel", panelSize, Vec2(0), kPanel, 48).Owner();
 }
 
 eng::Image& Panel(eng::Object& parent, const std::string& name, Vec2 size, Vec2 position, eng::Color colour,

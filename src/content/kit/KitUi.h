@@ -24,7 +24,7 @@ inline const eng::Color kGrey = eng::Color::Hex(0x8a8fa3);
 inline constexpr uint32_t kInk = 0x233045;  ///< outlines, the same as the core screens'
 
 /// A pop-up's root: the whole canvas, darkened, with a rounded panel of that size in the middle (moved by the
-/// offset).
+/// offset). The panel and its rim sit on the panel's parent, the card.
 eng::Object& Root(eng::Object& root, eng::Vec2 panelSize, eng::Vec2 panelOffset = eng::Vec2(0));
 eng::Image& Panel(eng::Object& parent, const std::string& name, eng::Vec2 size, eng::Vec2 position, eng::Color colour,
                   float cornerRadius = 24);
