@@ -277,7 +277,7 @@ void Bootstrap::InitAnalytics() {
     m_analyticsManager = std::make_unique<analytics::AnalyticsManager>();
     PrototypeConfig* config = m_prototypeConfig.Get();
     m_analyticsManager->Initialize(config ? std::optional<std::string>(config->vantrelAppID) : std::nullopt);
-    Zudorova::Register(std::make_unique<Zudorova::AnalyticsAccess>(*m_analyticsManager));
+    InitialiseAnalyticsZudorova(*m_analyticsManager);
     ConnectCoreToAnalytics();
 }
 
@@ -285,20 +285,20 @@ void Bootstrap::InitAnalytics() {
 void Bootstrap::InitGDPR() {
     m_gdprManager = std::make_unique<analytics::GDPRManager>();
     m_gdprManager->Initialise(Get<analytics::GDPRInterface>(), m_deviceSettingsManager.Get());
-    Zudorova::Register(std::make_unique<Zudorova::GDPRAccess>(*m_gdprManager));
+    InitialiseGDPRZudorova(*m_gdprManager);
 }
 
 // The attribution manager's step (after consent, whose decision starts it).
 void Bootstrap::InitAttribution() {
     m_attributionManager = std::make_unique<analytics::AttributionManager>();
     m_attributionManager->Initialise();
-    Zudorova::Register(std::make_unique<Zudorova::AttributionAccess>(*m_attributionManager));
+    InitialiseAttributionZudorova(*m_attributionManager);
 }
 
 void Bootstrap::InitLocalisation() {
     m_textManager = std::make_unique<analytics::TextManager>();
     m_textManager->Initialise(Zudorova::Core()->DeviceGetLanguageCode());
-    Zudorova::Register(std::make_unique<Zudorova::LocalisationAccess>(*m_textManager));
+    InitialiseLocalisationZudorova(*m_textManager);
 }
 
 void Bootstrap::InitLocalPushNotification() { m_localPushNotificationManager->Settings().Initialise(); }
@@ -384,7 +384,7 @@ void Bootstrap::InitMarket() {
 void Bootstrap::InitRating() {
     m_ratingsManager = std::make_unique<analytics::RatingsManager>();
     m_ratingsManager->Initialise(Get<analytics::RatingInterface>());
-    Zudorova::Register(std::make_unique<Zudorova::RatingAccess>(*m_ratingsManager));
+    InitialiseRatingZudorova(*m_ratingsManager);
 }
 
 void Bootstrap::InitAudio() {
@@ -398,7 +398,7 @@ void Bootstrap::InitHaptics() {
     auto& haptics = CreatePersistentObject("Haptics", true).Add<analytics::HapticsManager>();
     haptics.Initialise();
     m_hapticsManager = &haptics;
-    Zudorova::Register(std::make_unique<Zudorova::HapticsAccess>(haptics));
+    InitialiseHapticsZudorova(haptics);
 }
 
 // The ad manager hears that the core has started.

@@ -31,4 +31,8 @@ analytics::OpenSchema* Access::Find(int32_t key) const { return m_manager.FindBy
 void Access::Close(std::type_index type) { m_manager.CloseByClass(type); }
 void Access::CloseKey(int32_t key) { m_manager.CloseByKey(key); }
 
+void InitialiseAnalyticsZudorova(analytics::AnalyticsManager& manager) {
+    Zudorova::Register(std::make_unique<Zudorova::AnalyticsAccess>(manager));
+}
+
 }  // namespace core

@@ -63,4 +63,7 @@ private:
     analytics::AnalyticsManager& m_manager;
 };
 
+/// Registers the analytics access (first registration wins).
+void InitialiseAnalyticsZudorova(analytics::AnalyticsManager& manager);
+
 }  // namespace core

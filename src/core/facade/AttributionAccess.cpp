@@ -21,4 +21,8 @@ void Access::AttributeCrossPromoImpression(const std::optional<analytics::CrossP
     m_manager.AttributeCrossPromoImpression(info);
 }
 
+void InitialiseAttributionZudorova(analytics::AttributionManager& manager) {
+    Zudorova::Register(std::make_unique<Zudorova::AttributionAccess>(manager));
+}
+
 }  // namespace core

@@ -31,4 +31,7 @@ private:
     analytics::AttributionManager& m_manager;
 };
 
+/// Registers the attribution access (first registration wins).
+void InitialiseAttributionZudorova(analytics::AttributionManager& manager);
+
 }  // namespace core

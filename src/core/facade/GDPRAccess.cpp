@@ -12,4 +12,8 @@ void Zudorova::GDPRAccess::SetConsentRecord(std::shared_ptr<backend::GDPRConsent
     m_manager.SetConsentRecord(std::move(record));
 }
 
+void InitialiseGDPRZudorova(analytics::GDPRManager& manager) {
+    Zudorova::Register(std::make_unique<Zudorova::GDPRAccess>(manager));
+}
+
 }  // namespace core

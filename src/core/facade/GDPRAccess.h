@@ -27,4 +27,7 @@ private:
     analytics::GDPRManager& m_manager;
 };
 
+/// Registers the consent access (first registration wins).
+void InitialiseGDPRZudorova(analytics::GDPRManager& manager);
+
 }  // namespace core

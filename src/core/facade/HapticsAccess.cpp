@@ -15,4 +15,8 @@ bool Access::GetSupported() const { return m_manager.Supported(); }
 bool Access::GetEnabled() const { return m_manager.Enabled(); }
 void Access::SetEnabled(bool enabled) { m_manager.SetHapticsEnable(enabled); }
 
+void InitialiseHapticsZudorova(analytics::HapticsManager& manager) {
+    Zudorova::Register(std::make_unique<Zudorova::HapticsAccess>(manager));
+}
+
 }  // namespace core

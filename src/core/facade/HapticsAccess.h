@@ -27,4 +27,7 @@ private:
     analytics::HapticsManager& m_manager;
 };
 
+/// Registers the haptics access (first registration wins).
+void InitialiseHapticsZudorova(analytics::HapticsManager& manager);
+
 }  // namespace core

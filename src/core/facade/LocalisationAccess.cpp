@@ -10,4 +10,8 @@ void Zudorova::LocalisationAccess::SetCurrentLanguage(const std::string& deviceL
     m_manager.SetCurrentLanguage(deviceLanguage);
 }
 
+void InitialiseLocalisationZudorova(analytics::TextManager& manager) {
+    Zudorova::Register(std::make_unique<Zudorova::LocalisationAccess>(manager));
+}
+
 }  // namespace core

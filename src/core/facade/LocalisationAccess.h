@@ -25,4 +25,7 @@ private:
     analytics::TextManager& m_manager;
 };
 
+/// Registers the localisation access (first registration wins).
+void InitialiseLocalisationZudorova(analytics::TextManager& manager);
+
 }  // namespace core

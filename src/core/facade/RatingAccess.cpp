@@ -6,4 +6,8 @@ namespace core {
 
 void Zudorova::RatingAccess::TryShowRatingPopUp() { m_manager.TryShowRatingsPopUp(); }
 
+void InitialiseRatingZudorova(analytics::RatingsManager& manager) {
+    Zudorova::Register(std::make_unique<Zudorova::RatingAccess>(manager));
+}
+
 }  // namespace core

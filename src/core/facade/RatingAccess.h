@@ -18,4 +18,7 @@ private:
     analytics::RatingsManager& m_manager;
 };
 
+/// Registers the rating access (first registration wins).
+void InitialiseRatingZudorova(analytics::RatingsManager& manager);
+
 }  // namespace core

@@ -21,6 +21,8 @@ public:
                           backend::ClientABTestSystem* abTests = nullptr)
         : m_server(server), m_playerHandler(playerHandler), m_abTests(abTests) {}
 
+    /// Whether the backend player exists (its id is known).
+    bool GetHasAuthPlayer() const { return GetPlayerID().has_value(); }
     /// The backend player id; absent before the player exists.
     std::optional<std::string> GetPlayerID() const;
     std::string GetInstallID() const;
