@@ -23,6 +23,8 @@ const char kCrashKey = 0;
 
 void ConnectCoreToAnalytics() {
     UseStatsManager::SetSessionIdSource([] { return *analytics::AnalyticsManager::SESSION_ID; });
+    FirebaseManager::SetSessionIdSources([] { return *analytics::AnalyticsManager::ENGINE_SESSION_ID; },
+                                         [] { return *analytics::AnalyticsManager::SESSION_ID; });
     AnalyticsEvents::GameLoaded.Add(
         &kAnalyticsKey, [](int32_t boots, bool received) { Add(analytics::GameLoadedSchema(boots, received)); });
     AnalyticsEvents::GameLevelProgress.Add(&kAnalyticsKey, [](int32_t level, int32_t stage, int32_t state) {

@@ -1,9 +1,9 @@
 #include "core/crash/FirebaseManager.h"
 
 #include "core/events/GameCoreEvents.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/loading/GameCoreAccess.h"
-#include "core/stats/UseStatsManager.h"
 #include "core/utils/JsonSerializer.h"
 #include "core/utils/VendorID.h"
 #include "platform/scene/Statics.h"
@@ -20,7 +20,11 @@ struct State {
     bool paused = false;
     bool initialised = false;
     bool subscribed = false;
+    std::function<std::string()> appSessionId;
+    std::function<std::string()> gameSessionId;
 };
+
+std::string Read(const std::function<std::string()>& source) { return source ? source() : std::string(); }
 eng::Resettable<State> s_state;
 
 // The level-completed event is heard from the class's first use on.
@@ -74,15 +78,22 @@ void FirebaseManager::SetKeysAndValues() {
     eng::CrashReports::SetCustomKey(CURRENT_AD_TYPE, s_state->currentAdType);
     eng::CrashReports::SetCustomKey(APP_IN_BACKGROUND, s_state->paused ? "True" : "False");
     if (Zudorova::Core()) eng::CrashReports::SetCustomKey(DEVICE_ID, VendorID::Get());
-    eng::CrashReports::SetCustomKey(APP_SESSION_ID, UseStatsManager::CurrentSessionId());
-    eng::CrashReports::SetCustomKey(GAME_SESSION_ID, UseStatsManager::CurrentSessionId());
+    eng::CrashReports::SetCustomKey(APP_SESSION_ID, Read(s_state->appSessionId));
+    eng::CrashReports::SetCustomKey(GAME_SESSION_ID, Read(s_state->gameSessionId));
     if (auto* gameCore = Zudorova::GameCore()) {
         eng::CrashReports::SetCustomKey(LEVEL, std::to_string(gameCore->ProgressManager().GetCurrentLevel()));
         eng::CrashReports::SetCustomKey(STAGE, std::to_string(gameCore->ProgressManager().GetCurrentStage()));
     }
-    // The waterfall status of the advertising part: a new empty table.
-    auto waterfall = JsonSerializer::JsonEncode(eng::Value(eng::Table()));
-    if (waterfall && !waterfall->empty()) eng::CrashReports::SetCustomKey(WATERFALL_STATUS, *waterfall);
+    if (auto* ads = Zudorova::Ads()) {
+        auto waterfall = JsonSerializer::JsonEncode(eng::Value(ads->GetWaterfallStatus()));
+        if (waterfall && !waterfall->empty()) eng::CrashReports::SetCustomKey(WATERFALL_STATUS, *waterfall);
+    }
+}
+
+void FirebaseManager::SetSessionIdSources(std::function<std::string()> appSession,
+                                          std::function<std::string()> gameSession) {
+    s_state->appSessionId = std::move(appSession);
+    s_state->gameSessionId = std::move(gameSession);
 }
 
 namespace {

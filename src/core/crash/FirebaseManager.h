@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     static void OnApplicationPause(bool paused);
     static void SetAdStatus(std::string_view adStatus);
     static void SetKeysAndValues();
+    /// Where the engine's and the game's analytics session ids come from, once analytics has started;
+    /// before that both keys are empty.
+    static void SetSessionIdSources(std::function<std::string()> appSession, std::function<std::string()> gameSession);
 
     // The advert providers' and the cross-promotion engine's events, which their parts connect.
     static void OnInterstitialAdStarted();

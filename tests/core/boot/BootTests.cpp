@@ -1,5 +1,6 @@
 #include "content/core/BootScene.h"
 #include "core/boot/Bootstrap.h"
+#include "core/crash/FirebaseManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/VxLoadEvents.h"
 #include "core/facade/CoreAccess.h"
@@ -21,6 +22,7 @@
 #include "settings/document/GameSettingsRecord.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
+#include "xpromo/XPromoEvents.h"
 
 using namespace core;
 
@@ -156,6 +158,22 @@ TEST_F(BootTest, PauseAndQuitRunInTheirOrders) {
     eng::Engine::Get().Quit();
     EXPECT_EQ(order, (std::vector<std::string>{"high 1", "unsaved", "saved", "low 1", "high 0", "saved", "saved",
                                                "low 0", "high 1", "saved", "saved", "low 1", "quit high", "quit low"}));
+}
+
+TEST_F(BootTest, CrashReportsFollowTheCrossPromotionEnginesOwnAdverts) {
+    Boot();
+    using Events = xpromo::XPromoEvents;
+    struct Case {
+        eng::Event<const xpromo::XPromoAdInfo&>& event;
+        const char* adType;
+    };
+    for (auto [event, adType] : {Case{Events::OnInterstitialAdStartedEvent, "XPromo Interstitial"},
+                                 {Events::OnInterstitialAdFinishedEvent, "None"},
+                                 {Events::OnRewardAdStartedEvent, "XPromo Reward"},
+                                 {Events::OnRewardAdRewardedEvent, "None"}}) {
+        event.Raise({});
+        EXPECT_EQ(FirebaseManager::CurrentAdType(), adType);
+    }
 }
 
 TEST_F(BootTest, StoragePermissionIsAskedOncePerInstall) {

@@ -20,6 +20,7 @@
 #include "settings/document/GameSettingsRecord.h"
 #include "support/EngineFixture.h"
 
+#include <map>
 #include <typeindex>
 
 using namespace core;
@@ -173,6 +174,24 @@ TEST_F(ServicesTest, CrashReportsStayQuietUntilInitialisedThenCarryContext) {
     log.clear();
     Zudorova::GameCore()->ProgressManager().CompleteStage(1, 0, -1);
     EXPECT_EQ(log.front(), "log User completed level 0");
+}
+
+TEST_F(ServicesTest, CrashReportsNameTheEngineAndTheGameSessionApart) {
+    struct Keys : eng::CrashReports::Backend {
+        std::map<std::string, std::string>* keys;
+        explicit Keys(std::map<std::string, std::string>* k) : keys(k) {}
+        void SetCollectionEnabled(bool) override {}
+        void SetUserId(std::string_view) override {}
+        void SetCustomKey(std::string_view k, std::string_view v) override { (*keys)[std::string(k)] = v; }
+        void Log(std::string_view) override {}
+        void RecordException(std::string_view) override {}
+    };
+    std::map<std::string, std::string> keys;
+    eng::CrashReports::SetBackend(std::make_unique<Keys>(&keys));
+    FirebaseManager::SetSessionIdSources([] { return "engine-1"; }, [] { return "game-2"; });
+    FirebaseManager::Init("player-7");
+    EXPECT_EQ(keys["app_session_id"], "engine-1");
+    EXPECT_EQ(keys["game_session_id"], "game-2");
 }
 
 TEST(DeveloperTools, ColoursTabsAndChannels) {
