@@ -119,6 +119,8 @@ void VxLoadGameSettings::TimeOut() {
 }
 
 void VxLoadGameSettings::OnGameSettingsUpdated() {
+    // The wait is over: running out later would report the load a second time, as if settings never came.
+    m_waiting = false;
     if (HasUseStats()) AnalyticsEvents::SendGameLoaded(BootCount(), true);
     HoldLoadingScreen(this, false);
 }

@@ -3,6 +3,7 @@
 #include "core/crash/FirebaseManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/VxLoadEvents.h"
+#include "core/facade/AnalyticsEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/loading/GameCoreAccess.h"
@@ -96,6 +97,23 @@ TEST_F(BootTest, SettingsBeforeTheLogoEndsStartTheLoadAtOnceButNotTheHandOver) {
     RunFor(2.0);
     EXPECT_TRUE(InMainScene());
     EXPECT_EQ(m_completed, (std::vector<bool>{true}));
+}
+
+TEST_F(BootTest, SettingsThatArriveEndTheSettingsWait) {
+    std::vector<bool> loaded;
+    AnalyticsEvents::GameLoaded.Add(&loaded, [&loaded](int32_t, bool received) { loaded.push_back(received); });
+    int runOut = 0;
+    VxLoadGameSettings::OnTimerRunOut.Add(&runOut, [&runOut] { ++runOut; });
+    Boot();
+    int cover = 0;
+    Zudorova::GameCore()->RegisterObject(&cover);  // the game holds the loading screen past the wait
+    Frames(5);
+    settings::GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    RunFor(4.0);
+    EXPECT_EQ(loaded, (std::vector<bool>{true}));
+    EXPECT_EQ(runOut, 0);
+    Zudorova::GameCore()->UnregisterObject(&cover);
+    EXPECT_FALSE(LoadManager().LoadScreen());
 }
 
 TEST_F(BootTest, LoadingNeverEndsWithoutACanvasThatTakesOver) {
