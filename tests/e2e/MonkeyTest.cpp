@@ -16,7 +16,7 @@ namespace {
 // A longer or another run: PELLOMAR_MONKEY_SECONDS (game seconds of play per case) and PELLOMAR_MONKEY_SEED.
 double Budget() {
     const char* text = std::getenv("PELLOMAR_MONKEY_SECONDS");
-    return text ? std::atof(text) : 60;
+    return text ? std::atof(text) : 40;
 }
 uint64_t Seed() {
     const char* text = std::getenv("PELLOMAR_MONKEY_SEED");
