@@ -203,6 +203,7 @@ TEST_F(Race, AWinClimbsTheStaircaseAndPaysByItsMultiplierAndALossReplaysTheLevel
     StartRace();
     ASSERT_TRUE(RunUntil([&] { return RunnerState() == "DEAD"; }, 60)) << RunnerState();
     CharacterPlayer* runner = Level::Instance()->GetPlayer();
+    const eng::Ref<CharacterPlayer> lost(runner);  // read while it is alive: a later replay makes a new one
     EXPECT_TRUE(Ragdolled(*runner));
     const eng::Vec3 checkpoint = runner->Owner().Get<ICheckpointController>()->GetStoredCheckpointPosition();
     ASSERT_TRUE(RunUntil([&] { return RunnerState() == "RUNNING"; }, 10)) << RunnerState();
@@ -223,7 +224,6 @@ TEST_F(Race, AWinClimbsTheStaircaseAndPaysByItsMultiplierAndALossReplaysTheLevel
     EXPECT_EQ(state["level"].GetInt(), 2);
     EXPECT_EQ(state["levelId"].GetString(), "harbour_02");
     // The replay has its own runner, and the old runner's foam gauge went with it.
-    const eng::Ref<CharacterPlayer> lost(runner);
     ASSERT_TRUE(RunUntil([&] { return !lost.Get() && Level::Instance() && Level::Instance()->GetPlayer(); }, 5));
     m_rig->Wait(0.5);
     EXPECT_EQ(Count<UnitHUD>(), 1);
