@@ -125,7 +125,11 @@ Object& PopUpCard(Object& root, const char* title, eng::Vec2 size) {
     Veil(root, 0.55f);
     Object& card = Card(root, "Card", {0.5f, 0.5f}, size, {0, 0}, kPanel, 48);
     Object& header = Card(card, "Header", {0.5f, 1}, {size.x - 60, 110}, {0, -22}, kSkyDeep, 40);
-    Label(header, "Title", title, {0.5f, 0.5f}, {size.x - 120, 96}, {0, 2}, 58);
+    // Titles set at run time can be long: they shrink to fit the header rather than spill out of it.
+    auto& heading = *Label(header, "Title", title, {0.5f, 0.5f}, {size.x - 120, 96}, {0, 2}, 58).Get<eng::Text>();
+    heading.m_autoSize = true;
+    heading.m_maxSize = 58;
+    heading.m_minSize = 24;
     PopUpAnimation(root, card);
     return card;
 }
