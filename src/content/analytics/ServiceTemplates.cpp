@@ -99,14 +99,15 @@ void BuildRating(Object& root) {
     Object& card = PopUpCard(root, "RATE US", {480, 620});
     auto& popup = root.Add<analytics::RatePopUp>();
     popup.m_title = card.Find("Header")->Find("Title")->Get<eng::Text>();
-    popup.m_content = Label(card, "Content", "", {0.5f, 1}, {420, 150}, {0, -230}, 32, true).Get<eng::Text>();
-    Object& row = Box(card, "Stars", {0.5f, 0.5f}, {420, 90}, {0, 10});
+    // The line of text under the header, the stars below it, then the two buttons: none over another.
+    popup.m_content = Label(card, "Content", "", {0.5f, 1}, {420, 110}, {0, -132}, 32, true).Get<eng::Text>();
+    Object& row = Box(card, "Stars", {0.5f, 0.5f}, {420, 90}, {0, 0});
     for (int i = 0; i < 5; ++i) {
         core::UIAnimator& star = Star(row, i);
         popup.m_stars.push_back(&star);
         star.Owner().Add<eng::Button>().m_onClick.Add(&popup, [&popup, i] { popup.OnStarPressed(i + 1); }, &popup);
     }
-    Object& confirm = Button(card, "Rate", "RATE", {0.5f, 0}, {280, 100}, {0, 130}, kGo);
+    Object& confirm = Button(card, "Rate", "RATE", {0.5f, 0}, {280, 100}, {0, 150}, kGo);
     popup.m_button = confirm.Get<eng::Button>();
     popup.m_buttonText = confirm.Find("Label")->Get<eng::Text>();
     confirm.Get<eng::Button>()->m_onClick.Add(&popup, &analytics::RatePopUp::OnConfirmPressed);
