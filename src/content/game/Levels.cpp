@@ -15,9 +15,11 @@
 #include "game/level/objects/ForceApplierObject.h"
 #include "game/level/objects/KinematicByFoam.h"
 #include "game/level/objects/MovingHazard.h"
+#include "game/level/objects/RoutineDoors.h"
 #include "game/race/GameLayers.h"
 #include "game/tutorial/FTUETarget.h"
 #include "kit/scenes/SceneHandler.h"
+#include "kit/splines/PatternMovement.h"
 #include "platform/data/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -221,6 +223,55 @@ struct Builder {
         block.Add<PushAwayFromCollision>().m_pushForce = o.piece->Get(Field::Force);
     }
 
+    /// A gate across the lane that rises and drops on a loop; foam in front of it jams it where it is. Closed it is
+    /// no taller than a wall the runner climbs by itself, and open it hangs above the runner's head.
+    void Doors(const LevelLayout::Placed& o) {
+        const float h = o.piece->Get(Field::Height);
+        const float closedFor = o.piece->Get(Field::Delay);
+        constexpr float kOpenFor = 1.4f, kMove = 0.5f, kThickness = 0.5f, kHeadroom = 2.6f;
+        constexpr uint32_t kSteel = 0x8f9bb3;
+        Object& doors = Parts::Child(track, "Doors", o.position + Vec3(0, 0, 2));
+        Object& gate = Parts::Child(doors, "Gate", {0, h / 2, 0});
+        gate.SetLayer(L::GROUND);
+        auto& body = gate.Add<eng::Rigidbody>();
+        body.m_type = eng::BodyType::Kinematic;
+        gate.Add<eng::BoxCollider>().m_size = {LevelLayout::LANE_WIDTH + 0.4f, h, kThickness};
+        // Steel, not the red of danger: a gate only holds the runner up.
+        Parts::Shape(gate, "Leaf", Look::Rounded(), Look::Solid(kSteel, 0.45f), Vec3(0),
+                     {LevelLayout::LANE_WIDTH + 0.4f, h, kThickness});
+        for (float x : {-1.0f, 1.0f})
+            Parts::Shape(doors, "Post", Look::Rounded(), Look::Solid(Look::WOOD, 0.25f),
+                         {x * (LevelLayout::LANE_WIDTH / 2 + 0.45f), (h + kHeadroom) / 2 + 0.3f, 0},
+                         {0.4f, h + kHeadroom + 0.6f, 0.7f});
+        Parts::Shape(doors, "Lintel", Look::Rounded(), Look::Solid(Look::WOOD, 0.25f), {0, h + kHeadroom + 0.7f, 0},
+                     {LevelLayout::LANE_WIDTH + 1.3f, 0.4f, 0.7f});
+
+        const Vec3 closed{0, h / 2, 0}, open{0, h / 2 + kHeadroom, 0};
+        auto& pattern = doors.Add<kit::Pattern>();
+        pattern.m_playOnStart = false;
+        struct Move {
+            kit::PatternMovement::TYPE type;
+            Vec3 from, to;
+            float seconds;
+        };
+        for (const Move& m : {Move{kit::PatternMovement::TYPE::POSITION, closed, open, kMove},
+                              Move{kit::PatternMovement::TYPE::DELAY, open, open, kOpenFor},
+                              Move{kit::PatternMovement::TYPE::POSITION, open, closed, kMove},
+                              Move{kit::PatternMovement::TYPE::DELAY, closed, closed, closedFor}}) {
+            auto& movement = doors.Add<kit::PatternMovement>();
+            movement.m_type = m.type;
+            movement.m_initial = m.from;
+            movement.m_end = m.to;
+            movement.m_duration = m.seconds;
+            movement.m_curve = eng::Curve::EaseInOut(0, 0, 1, 1);
+            movement.m_MovementTransform = gate;
+        }
+        auto& routine = doors.Add<RoutineDoors>();
+        routine.m_routinePattern = pattern;
+        routine.m_foamTrigger =
+            &Parts::TriggerBox(doors, {0, h / 2, -0.9f}, {LevelLayout::LANE_WIDTH, h, 1.4f}, L::FOAM_TRIGGER);
+    }
+
     void TutorialTarget(const LevelLayout::Placed& o, size_t& cell) {
         const float length = o.piece->Get(Field::Length);
         Object& target = Parts::Child(track, "TutorialTarget", o.position);
@@ -300,6 +351,9 @@ void BuildTrack(Object& root, const LevelFile& level) {
                 break;
             case Kind::PushBlock:
                 b.PushBlock(o);
+                break;
+            case Kind::Doors:
+                b.Doors(o);
                 break;
             case Kind::TutorialTarget:
                 b.TutorialTarget(o, cell);
