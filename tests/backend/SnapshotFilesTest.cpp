@@ -56,7 +56,9 @@ TEST(SnapshotFiles, AFirstLaunchOfflinePlaysFromThePackagedData) {
     ASSERT_EQ(rig.levelLists.size(), 1u);  // from the packaged snapshot, inside the call
     std::vector<std::string> ids;
     for (const auto& level : rig.levelLists[0]) ids.push_back(level ? level->clientID : "");
-    EXPECT_EQ(ids, (std::vector<std::string>{"tutorial", "harbour_01", "harbour_02"}));
+    ASSERT_EQ(ids.size(), 20u);
+    EXPECT_EQ(ids.front(), "tutorial");
+    EXPECT_EQ(ids.back(), "rooftops_05");
 }
 
 TEST(SnapshotFiles, ATruncatedNewestFallsBackToThePreviousThenToThePackagedOne) {

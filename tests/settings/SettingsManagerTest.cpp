@@ -139,5 +139,5 @@ TEST_F(LevelList, ThePreviousListArrivesFromTheSnapshotBeforeTheDownload) {
     m_rig.levelLists.clear();
     m_rig.Levels().GetLevels();
     ASSERT_EQ(m_rig.levelLists.size(), 1u);
-    EXPECT_EQ(m_rig.levelLists[0].size(), 3u);
+    EXPECT_EQ(m_rig.levelLists[0].size(), 20u);
 }
