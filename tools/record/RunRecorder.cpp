@@ -67,6 +67,7 @@ void RunRecorder::Weapon_GlobulePlaced(eng::Vec3 position) {
 void RunRecorder::GameplayEvents_FinishLineEvent() {
     kit::GhostManager* ghosts = IfExists<kit::GhostManager>();
     if (!m_recording || !ghosts) return;
+    m_fileName = kit::GhostManager::NextFileName(m_levelId);
     ghosts->FinishRecording(m_levelId);
     m_recording = false;
     m_done = true;

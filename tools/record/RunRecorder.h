@@ -13,6 +13,8 @@ class RunRecorder : public eng::Component {
 public:
     std::string m_levelId;  ///< only this level's race is recorded
     bool Done() const { return m_done; }
+    /// The run's file under "GhostData/", without its extension, once it is written.
+    const std::string& FileName() const { return m_fileName; }
 
 protected:
     void OnCreate() override;
@@ -27,6 +29,7 @@ private:
     bool m_recording = false;
     float m_lastPitch = 1e9f;
     bool m_done = false;
+    std::string m_fileName;
 };
 
 }  // namespace tools

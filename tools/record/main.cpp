@@ -1,66 +1,197 @@
-// pellomar-record: the pilot races the game from a fresh install up to a level and records its run there as
-// one more recorded rival run of that level.
+// pellomar-record: the pilot races a level at a chosen skill and its run becomes one more recorded rival run of
+// that level. With --all it records every level's four runs again, from a clumsy one with a fall to an expert.
 
+#include "Balance.h"
+#include "CampaignPlayer.h"
 #include "RunRecorder.h"
 
-#include "game/pilot/Pilot.h"
-#include "platform/data/Value.h"
+#include "platform/data/Json.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Object.h"
+#include "platform/storage/Resources.h"
 #include "support/GameRig.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
-int main(int argc, char** argv) {
-    CLI::App cli{"Records a rival run of a level, raced by the pilot"};
-    std::string level;
-    float skill = 1;
-    uint64_t seed = 1;
-    double limit = 600;
-    cli.add_option("--level", level, "client id of the level to record")->required();
-    cli.add_option("--skill", skill, "the pilot's skill, 0 clumsy to 1 careful")->check(CLI::Range(0.0f, 1.0f));
-    cli.add_option("--seed", seed, "seed of every random number");
-    cli.add_option("--limit", limit, "seconds of play before giving up");
-    CLI11_PARSE(cli, argc, argv);
+namespace {
 
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("pellomar-record-" + level);
-    std::filesystem::remove_all(home);
-    auto rig = std::make_unique<test::GameRig>(test::GameRigOptions{.home = home, .seed = seed});
-    auto& recorder = eng::Object::Create("RunRecorder").Add<tools::RunRecorder>();
-    recorder.Owner().KeepAcrossScenes();
-    recorder.m_levelId = level;
-    rig->SetAutoplay(true);
-    // The game installs its careful pilot as it starts; this one takes over.
-    rig->Wait(1);
-    Pilot::Install(skill);
+namespace fs = std::filesystem;
 
-    // Levels come in order: race each, collect and start the next, until the one to record is done.
-    for (double played = 0; played < limit && !recorder.Done(); played += 0.5) {
-        rig->Wait(0.5);
-        if (int(played * 2) % 20 == 0) {
-            eng::Table state = rig->State();
-            const eng::Value& p = state["runner"]["position"];
-            std::fprintf(stderr, "%.0f s: %s %s at z %.1f y %.1f scale %.2f\n", played,
-                         state["levelId"].GetString().c_str(), state["runner"]["state"].GetString().c_str(),
-                         p[2].GetFloat(), p[1].GetFloat(), state["timeScale"].GetFloat());
+/// The four runs of every level, slowest first: the rival picks among the slower two after a lost race and
+/// among the faster two after a win.
+struct Take {
+    float skill;
+    bool fallOnce;
+};
+constexpr Take kTakes[] = {{0.2f, true}, {0.45f, false}, {0.75f, false}, {1.0f, false}};
+
+/// Positions to the millimetre and rotations to four places: finer than that is noise of the physics, and it
+/// keeps the committed files small and their differences readable.
+void Round(eng::Value& value, double unit) {
+    if (eng::Table* table = value.AsTable()) {
+        for (auto& [key, v] : *table) Round(v, key == "rotation" ? 0.0001 : unit);
+    } else if (eng::List* list = value.AsList()) {
+        for (eng::Value& v : *list) Round(v, unit);
+    } else if (value.IsNumber() && !value.IsInteger()) {
+        value = eng::Value(std::nearbyint(value.GetDouble() / unit) * unit);  // halves to even
+    }
+}
+
+bool RoundFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = eng::Json::Decode(text);
+    if (!json) return false;
+    Round(*json, 0.001);
+    const auto out = eng::Json::Encode(*json);
+    if (!out) return false;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *out;
+    return true;
+}
+
+/// Races one level from a fresh install and writes its run; the run's file, or nothing.
+std::optional<std::string> Record(const std::string& level, Take take, uint64_t seed, double limit) {
+    const fs::path home = fs::temp_directory_path() / ("pellomar-record-" + level);
+    fs::remove_all(home);
+    std::optional<std::string> written;
+    {
+        test::GameRig rig(test::GameRigOptions{.home = home, .seed = seed});
+        tools::CampaignPlayer player(rig, {.skill = take.skill, .fallOnce = take.fallOnce});
+        const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
+        const auto at = std::find(order.begin(), order.end(), level);
+        if (at == order.end()) {
+            std::fprintf(stderr, "%s is not in the level list\n", level.c_str());
+            return std::nullopt;
         }
-        // Only controls that show now: a tap elsewhere would land on the race's own buttons.
-        eng::Table state = rig->State();
-        if (const eng::List* controls = state["controls"].AsList())
-            for (const eng::Value& c : *controls)
-                if (c.GetString() == "Collect" || c.GetString() == "StartRace") rig->Tap(c.GetString());
+        auto& recorder = eng::Object::Create("RunRecorder").Add<tools::RunRecorder>();
+        recorder.Owner().KeepAcrossScenes();
+        recorder.m_levelId = level;
+        player.JumpTo(int(at - order.begin()));
+        const tools::CampaignPlayer::Race race = player.PlayRace(limit);
+        for (const std::string& e : rig.Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
+        if (!recorder.Done()) {
+            std::fprintf(stderr, "no run of %s was recorded within %.0f s\n", level.c_str(), limit);
+        } else if (take.fallOnce && race.deaths == 0) {
+            std::fprintf(stderr, "the clumsy run of %s never fell: the level has nothing that kills\n", level.c_str());
+            fs::remove(eng::Resources::Root() / "GhostData" / (recorder.FileName() + ".bytes"));
+        } else if (!RoundFile(eng::Resources::Root() / "GhostData" / (recorder.FileName() + ".bytes"))) {
+            std::fprintf(stderr, "the run of %s could not be read back\n", level.c_str());
+        } else {
+            std::printf("%s at skill %.2f: %.1f s, %d deaths -> %s\n", level.c_str(), take.skill, race.seconds,
+                        race.deaths, recorder.FileName().c_str());
+            written = recorder.FileName();
+        }
     }
-    const bool done = recorder.Done();
-    for (const std::string& e : rig->Errors()) std::fprintf(stderr, "error: %s\n", e.c_str());
-    rig.reset();
-    std::filesystem::remove_all(home);
-    if (!done) {
-        std::fprintf(stderr, "no run of %s was recorded within %.0f s\n", level.c_str(), limit);
-        return 1;
+    fs::remove_all(home);
+    return written;
+}
+
+/// Races one level without recording and says how it went: for trying a level while it is being made.
+bool Trial(const std::string& level, tools::CampaignPlayer::Options options, uint64_t seed, double limit,
+           const std::vector<double>& shotTimes, const fs::path& shotFile) {
+    const fs::path home = fs::temp_directory_path() / ("pellomar-trial-" + level);
+    fs::remove_all(home);
+    bool won = false;
+    {
+        test::GameRig rig(test::GameRigOptions{.home = home, .seed = seed});
+        size_t next = 0;
+        options.whileRacing = [&](double raced) {
+            if (next >= shotTimes.size() || raced < shotTimes[next]) return;
+            fs::path file = shotFile;
+            file.replace_filename(shotFile.stem().string() + "_" + std::to_string(next) +
+                                  shotFile.extension().string());
+            if (auto error = rig.Shot(file)) std::fprintf(stderr, "no picture: %s\n", error->c_str());
+            ++next;
+        };
+        tools::CampaignPlayer player(rig, options);
+        const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
+        const auto at = std::find(order.begin(), order.end(), level);
+        if (at == order.end()) return false;
+        player.JumpTo(int(at - order.begin()));
+        const tools::CampaignPlayer::Race race = player.PlayRace(limit);
+        std::printf("%s skill %.2f%s: %s in %.1f s, %d deaths, x%.2f, coins %lld -> %lld\n", level.c_str(),
+                    options.skill, options.idle ? " idle" : "",
+                    race.finished ? (race.won ? "won" : "lost") : "unfinished", race.seconds, race.deaths,
+                    race.multiplier, (long long)race.coinsBefore, (long long)race.coinsAfter);
+        if (!race.deathsAt.empty()) {
+            std::printf("  deaths at z:");
+            for (float z : race.deathsAt) std::printf(" %.0f", z);
+            std::printf("\n");
+        }
+        for (const std::string& e : rig.Errors()) std::printf("  error: %s\n", e.c_str());
+        won = race.won;
     }
-    std::printf("recorded a run of %s\n", level.c_str());
-    return 0;
+    fs::remove_all(home);
+    return won;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Records rival runs of levels, raced by the pilot"};
+    std::string level;
+    Take take{1, false};
+    uint64_t seed = 1;
+    double limit = 240;
+    bool all = false, trial = false, idle = false, balance = false;
+    int races = 30;
+    std::vector<double> shotTimes;
+    fs::path shotFile = "race.png";
+    cli.add_option("--level", level, "client id of the level to record");
+    cli.add_flag("--all", all, "record every level's four runs again, replacing the ones there are");
+    cli.add_option("--skill", take.skill, "the pilot's skill, 0 clumsy to 1 careful")->check(CLI::Range(0.0f, 1.0f));
+    cli.add_flag("--fall-once", take.fallOnce, "keep the finger off until the runner's first death");
+    cli.add_flag("--balance", balance, "measure the balance with the pilot and print it as tables");
+    cli.add_option("--races", races, "with --balance: races of the middling campaign");
+    cli.add_flag("--trial", trial, "race the level and say how it went, without recording");
+    cli.add_flag("--idle", idle, "with --trial: no finger at all");
+    cli.add_option("--shot-at", shotTimes, "with --trial: seconds into the race to take a picture at");
+    cli.add_option("--shot", shotFile, "with --trial: where the pictures go, numbered after their name");
+    cli.add_option("--seed", seed, "seed of every random number");
+    cli.add_option("--limit", limit, "seconds of racing before giving up");
+    CLI11_PARSE(cli, argc, argv);
+    if (balance) return tools::PrintBalance(seed, races) ? 1 : 0;
+    if (all == !level.empty()) {
+        std::fprintf(stderr, "give either --level or --all\n");
+        return 2;
+    }
+    if (trial)
+        return Trial(level, {.skill = take.skill, .idle = idle, .fallOnce = take.fallOnce}, seed, limit, shotTimes,
+                     shotFile)
+                   ? 0
+                   : 1;
+    if (!all) return Record(level, take, seed, limit) ? 0 : 1;
+
+    // Every level but the first (the tutorial races no rival), each from its slowest run to its fastest.
+    std::vector<std::string> order;
+    fs::path folder;
+    {
+        const fs::path home = fs::temp_directory_path() / "pellomar-record-list";
+        test::GameRig rig(test::GameRigOptions{.home = home});
+        order = tools::CampaignPlayer::LevelOrder();
+        folder = eng::Resources::Root() / "GhostData";
+        rig.Quit();
+        fs::remove_all(home);
+    }
+    int failed = 0;
+    for (size_t i = 1; i < order.size(); ++i) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.path().filename().string().starts_with("Track_l" + order[i] + "_g")) fs::remove(entry.path());
+        for (const Take& t : kTakes) {
+            // Another seed changes the foam's spread and the staircase's bounces, not the level.
+            bool done = false;
+            for (uint64_t s = seed; s < seed + 4 && !done; ++s) done = Record(order[i], t, s, limit).has_value();
+            failed += done ? 0 : 1;
+        }
+    }
+    if (failed) std::fprintf(stderr, "%d runs could not be recorded\n", failed);
+    return failed ? 1 : 0;
 }
