@@ -71,6 +71,13 @@ std::optional<Vec2> Pilot::Finger() {
     Weapon* gun = body ? body->GetWeapon() : nullptr;
     if (!gun) return std::nullopt;
     const Vec3 at = runner->Owner().Position();
+    // A new race has a new runner: what was noticed and held on the last one's track means nothing here.
+    if (runner->Owner().Id() != m_runner) {
+        m_runner = runner->Owner().Id();
+        m_need.reset();
+        m_sprayFrames = m_restFrames = 0;
+        m_down = false;
+    }
 
     if (m_need && at.z > m_need->until) {
         m_need.reset();
@@ -102,7 +109,7 @@ std::optional<Vec2> Pilot::Finger() {
         // A new hold goes down where the last one left off: the game measures the drag from there, so a
         // finger put down elsewhere would swing the gun.
         m_down = true;
-        if (m_finger == Vec2(0)) m_finger = {screen.x * 0.5f, screen.y * 0.45f};
+        if (m_finger == Vec2(0)) m_finger = {screen.x * 0.4f, screen.y * 0.4f};
         return m_finger;
     }
     // Steer the arc: its end lands short of the target (raise the muzzle by dragging up) or beyond it.
@@ -114,8 +121,8 @@ std::optional<Vec2> Pilot::Finger() {
     const float tolerance = 0.25f + 0.6f * (1 - m_skill);
     if (std::abs(error) > tolerance) {
         const float step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);
-        // Kept to the middle of the screen, away from the buttons along its top.
-        m_finger.y = std::clamp(m_finger.y + step, screen.y * 0.2f, screen.y * 0.7f);
+        // Kept to the middle of the screen, left of centre: the turbo button hangs below the top on the right.
+        m_finger.y = std::clamp(m_finger.y + step, screen.y * 0.15f, screen.y * 0.62f);
     }
     return m_finger;
 }

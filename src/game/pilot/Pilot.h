@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
+#include "platform/scene/Handle.h"
 
 #include <optional>
 
@@ -29,6 +30,7 @@ public:
 
 private:
     float m_skill;
+    eng::HandleId m_runner{};  ///< the runner the state below is about
     std::optional<Need> m_need;
     eng::Vec2 m_finger{0};
     bool m_down = false;
