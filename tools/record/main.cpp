@@ -5,6 +5,7 @@
 #include "CampaignPlayer.h"
 #include "RunRecorder.h"
 
+#include "kit/ghosts/GhostManager.h"
 #include "platform/data/Json.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
@@ -31,6 +32,7 @@ struct Take {
     bool fallOnce;
 };
 constexpr Take kTakes[] = {{0.2f, true}, {0.45f, false}, {0.75f, false}, {1.0f, false}};
+constexpr size_t kTakesPerRun = 3;
 
 /// Positions to the millimetre and rotations to four places: finer than that is noise of the physics, and it
 /// keeps the committed files small and their differences readable.
@@ -44,16 +46,42 @@ void Round(eng::Value& value, double unit) {
     }
 }
 
-bool RoundFile(const fs::path& path) {
+std::optional<eng::Value> ReadRun(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = eng::Json::Decode(text);
-    if (!json) return false;
-    Round(*json, 0.001);
-    const auto out = eng::Json::Encode(*json);
+    return eng::Json::Decode(text);
+}
+
+bool WriteRun(const eng::Value& run, const fs::path& path) {
+    const auto out = eng::Json::Encode(run);
     if (!out) return false;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << *out;
     return true;
+}
+
+bool RoundFile(const fs::path& path) {
+    auto run = ReadRun(path);
+    if (!run) return false;
+    Round(*run, 0.001);
+    return WriteRun(*run, path);
+}
+
+/// Keeps the run of median time among several takes of one skill as run `n` of the level: a single take's luck
+/// (a lucky bounce, an unlucky spray) would make the rival faster or slower than that skill plays.
+bool KeepMedian(const fs::path& folder, const std::string& level, std::vector<std::string> takes, int n) {
+    if (takes.empty()) return false;
+    auto seconds = [&](const std::string& name) {
+        const auto run = ReadRun(folder / (name + ".bytes"));
+        return run ? (*run)["m_recordingTime"].GetDouble() : 1e9;
+    };
+    std::sort(takes.begin(), takes.end(), [&](const auto& a, const auto& b) { return seconds(a) < seconds(b); });
+    const std::string keep = takes[takes.size() / 2];
+    auto run = ReadRun(folder / (keep + ".bytes"));
+    for (const std::string& t : takes) fs::remove(folder / (t + ".bytes"));
+    if (!run) return false;
+    const std::string name = kit::GhostManager::GhostFileName(level, n);
+    (*run->AsTable())["m_fileName"] = eng::Value(name);
+    return WriteRun(*run, folder / (name + ".bytes"));
 }
 
 /// Races one level from a fresh install and writes its run; the run's file, or nothing.
@@ -185,11 +213,12 @@ int main(int argc, char** argv) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec))
             if (entry.path().filename().string().starts_with("Track_l" + order[i] + "_g")) fs::remove(entry.path());
-        for (const Take& t : kTakes) {
+        for (int n = 0; n < int(std::size(kTakes)); ++n) {
             // Another seed changes the foam's spread and the staircase's bounces, not the level.
-            bool done = false;
-            for (uint64_t s = seed; s < seed + 4 && !done; ++s) done = Record(order[i], t, s, limit).has_value();
-            failed += done ? 0 : 1;
+            std::vector<std::string> takes;
+            for (uint64_t s = seed; s < seed + 6 && takes.size() < kTakesPerRun; ++s)
+                if (auto file = Record(order[i], kTakes[n], s, limit)) takes.push_back(*file);
+            failed += KeepMedian(folder, order[i], takes, n) ? 0 : 1;
         }
     }
     if (failed) std::fprintf(stderr, "%d runs could not be recorded\n", failed);
