@@ -183,6 +183,20 @@ struct Builder {
         force.m_forceTrigger = &Parts::TriggerBox(pad, {0, 0.4f, 0}, {LevelLayout::LANE_WIDTH, 0.8f, 1.6f}, L::TRIGGER);
         Parts::Shape(pad, "Pad", Look::Rounded(), Look::Glossy(Look::PAD), {0, 0.1f, 0},
                      {LevelLayout::LANE_WIDTH - 0.4f, 0.2f, 2});
+        // Sparks rise off a live pad and stop once foam has shut it.
+        Object& sparks = Parts::Child(pad, "Sparks", {0, 0.2f, 0});
+        sparks.SetLocalRotation(eng::AngleAxis(-90, {1, 0, 0}));
+        auto& fizz = sparks.Add<eng::ParticleSystem>();
+        fizz.m_playOnAwake = false;
+        fizz.m_rateOverTime = 14;
+        fizz.m_startSpeed = {1.2f, 2.4f};
+        fizz.m_startLifetime = {0.5f, 0.9f};
+        fizz.m_startSize = {0.08f, 0.16f};
+        fizz.m_endSize = 0.2f;
+        fizz.m_coneAngle = 12;
+        fizz.m_radius = 0.9f;
+        fizz.m_palette = {eng::Color::Hex(Look::PAD), eng::Color::Hex(0xffffff)};
+        force.m_particleEffect = fizz;
         const int stoppers = int(o.piece->Get(Field::Stoppers));
         const auto cap = Look::Solid(Look::PAD, 0.6f);
         for (int i = 0; i < stoppers; ++i) {
@@ -219,7 +233,8 @@ struct Builder {
         auto& body = block.Add<eng::Rigidbody>();
         body.m_mass = 2;
         block.Add<eng::BoxCollider>().m_size = {1.2f, h, 1.2f};
-        Parts::Shape(block, "Mesh", Look::Rounded(), Look::Solid(Look::PAD, 0.3f), Vec3(0), {1.2f, h, 1.2f});
+        // Stone grey: the pads' purple would promise a launch.
+        Parts::Shape(block, "Mesh", Look::Rounded(), Look::Solid(0x9aa7b8, 0.3f), Vec3(0), {1.2f, h, 1.2f});
         block.Add<PushAwayFromCollision>().m_pushForce = o.piece->Get(Field::Force);
     }
 
