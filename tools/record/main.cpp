@@ -52,7 +52,9 @@ std::optional<eng::Value> ReadRun(const fs::path& path) {
     return eng::Json::Decode(text);
 }
 
-bool WriteRun(const eng::Value& run, const fs::path& path) {
+/// Reading gives back single-precision numbers: the rounding is done again on the way out.
+bool WriteRun(eng::Value run, const fs::path& path) {
+    Round(run, 0.001);
     const auto out = eng::Json::Encode(run);
     if (!out) return false;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << *out;
@@ -61,9 +63,7 @@ bool WriteRun(const eng::Value& run, const fs::path& path) {
 
 bool RoundFile(const fs::path& path) {
     auto run = ReadRun(path);
-    if (!run) return false;
-    Round(*run, 0.001);
-    return WriteRun(*run, path);
+    return run && WriteRun(std::move(*run), path);
 }
 
 /// Keeps the run of median time among several takes of one skill as run `n` of the level: a single take's luck
