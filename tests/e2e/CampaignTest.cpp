@@ -1,0 +1,35 @@
+// The whole campaign as a player who only races would play it: every level, every screen between them.
+
+#include "CampaignPlayer.h"
+
+#include "kit/progress/GameProgressManager.h"
+#include "support/GameRig.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Campaign, TheCarefulPilotWinsAllTwentyLevelsInOneGoFromAFreshInstall) {
+    test::TempFolder home;
+    test::GameRig rig(test::GameRigOptions{.home = home.Path()});
+    tools::CampaignPlayer player(rig, {.skill = 1});
+    const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
+    ASSERT_EQ(order.size(), 20u);
+    int64_t coins = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const tools::CampaignPlayer::Race race = player.PlayRace();
+        EXPECT_EQ(race.levelId, order[i]);
+        ASSERT_TRUE(race.won) << order[i] << (race.finished ? " lost" : " never finished") << " after " << race.seconds
+                              << " s with " << race.deaths << " deaths";
+        EXPECT_GT(race.coinsAfter, coins) << order[i] << " paid nothing";
+        coins = race.coinsAfter;
+    }
+    // Past the last level the last ten come round again.
+    EXPECT_EQ(kit::GameProgressManager::CurrentLevel(), 20);
+    const tools::CampaignPlayer::Race again = player.PlayRace();
+    EXPECT_EQ(again.levelId, order[10]);
+    EXPECT_TRUE(rig.Errors().empty()) << rig.Errors().front();
+}
+
+}  // namespace
