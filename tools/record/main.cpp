@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     std::vector<double> shotTimes;
     fs::path shotFile = "race.png";
     cli.add_option("--level", level, "client id of the level to record");
-    cli.add_flag("--all", all, "record every level's four runs again, replacing the ones there are");
+    cli.add_flag("--all", all, "record every level's four runs again (with --level, that level's), replacing them");
     cli.add_option("--skill", take.skill, "the pilot's skill, 0 clumsy to 1 careful")->check(CLI::Range(0.0f, 1.0f));
     cli.add_flag("--fall-once", take.fallOnce, "keep the finger off until the runner's first death");
     cli.add_flag("--balance", balance, "measure the balance with the pilot and print it as tables");
@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
     cli.add_option("--limit", limit, "seconds of racing before giving up");
     CLI11_PARSE(cli, argc, argv);
     if (balance) return tools::PrintBalance(seed, races) ? 1 : 0;
-    if (all == !level.empty()) {
-        std::fprintf(stderr, "give either --level or --all\n");
+    if (!all && level.empty()) {
+        std::fprintf(stderr, "give --level, --all, or both to record one level's four runs again\n");
         return 2;
     }
     if (trial)
@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     for (size_t i = 1; i < order.size(); ++i) {
+        if (!level.empty() && order[i] != level) continue;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec))
             if (entry.path().filename().string().starts_with("Track_l" + order[i] + "_g")) fs::remove(entry.path());
