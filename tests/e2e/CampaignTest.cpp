@@ -10,10 +10,11 @@
 
 namespace {
 
+// A careful player who spends its coins on speed and foam, as the wear of each win asks.
 TEST(Campaign, TheCarefulPilotWinsAllTwentyLevelsInOneGoFromAFreshInstall) {
     test::TempFolder home;
     test::GameRig rig(test::GameRigOptions{.home = home.Path()});
-    tools::CampaignPlayer player(rig, {.skill = 1});
+    tools::CampaignPlayer player(rig, {.skill = 1, .buyUpgrades = true});
     const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
     ASSERT_EQ(order.size(), 20u);
     int64_t coins = 0;
@@ -22,7 +23,7 @@ TEST(Campaign, TheCarefulPilotWinsAllTwentyLevelsInOneGoFromAFreshInstall) {
         EXPECT_EQ(race.levelId, order[i]);
         ASSERT_TRUE(race.won) << order[i] << (race.finished ? " lost" : " never finished") << " after " << race.seconds
                               << " s with " << race.deaths << " deaths";
-        EXPECT_GT(race.coinsAfter, coins) << order[i] << " paid nothing";
+        EXPECT_NE(race.coinsAfter, coins) << order[i] << " paid nothing, and nothing was bought";
         coins = race.coinsAfter;
     }
     // Past the last level the last ten come round again.

@@ -114,9 +114,10 @@ int PrintBalance(uint64_t seed, int campaignRaces) {
             const std::string bought = shopper.After(race.coinsAfter);
             if (bought != "-" && !firstUpgrade) firstUpgrade = r;
             std::string popups;
-            for (const std::string& p : race.popups) {
-                popups += (popups.empty() ? "" : ", ") + p;
-                if (p.find("Cosmetic") != std::string::npos && !firstCharacter) firstCharacter = race.levelIndex;
+            for (const std::string& p : race.popups) popups += (popups.empty() ? "" : ", ") + p;
+            if (!race.rewardReady.empty()) {
+                popups += " (" + race.rewardReady + " ready)";
+                if (!firstCharacter) firstCharacter = race.levelIndex;
             }
             std::printf("| %d | %d %s | %s | %d | %lld | %s | %s |\n", r, race.levelIndex, race.levelId.c_str(),
                         Outcome(race).c_str(), race.deaths, (long long)race.coinsAfter, bought.c_str(),
@@ -132,11 +133,13 @@ int PrintBalance(uint64_t seed, int campaignRaces) {
     fs::remove_all(home);
     std::printf(
         "\nmiddling campaign: won %d of %d races after the tutorial; first upgrade affordable after race %d; "
-        "first character offered at level %d\n",
+        "first new character ready at level %d\n",
         wins, races, firstUpgrade, firstCharacter);
     if (races && (wins * 100 / races < 50 || wins * 100 / races > 80))
         ++broken, std::printf("BROKEN: a middling pilot should win about two races in three\n");
     if (!firstUpgrade || firstUpgrade > 2) ++broken, std::printf("BROKEN: the first upgrade comes too late\n");
+    if (!firstCharacter || firstCharacter > 5)
+        ++broken, std::printf("BROKEN: the first new character comes too late\n");
     return broken;
 }
 

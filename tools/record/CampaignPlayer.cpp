@@ -6,11 +6,14 @@
 #include "game/level/LevelManager.h"
 #include "game/pilot/Pilot.h"
 #include "game/race/GameManager.h"
+#include "game/race/GameUpgrades.h"
 #include "game/race/GameplayEvents.h"
 #include "game/runner/CharacterPlayer.h"
 #include "game/screens/GameScreenManager.h"
 #include "kit/bank/SimpleBank.h"
 #include "kit/progress/GameProgressManager.h"
+#include "kit/rewards/ProgressRewardManager.h"
+#include "kit/upgrades/UpgradeManager.h"
 #include "platform/app/DriverProbe.h"
 #include "platform/data/Json.h"
 #include "platform/scene/Time.h"
@@ -42,6 +45,7 @@ struct CampaignPlayer::Watch {
     int deaths = 0;
     int64_t coinsAtStart = 0;
     float multiplier = 1;
+    std::string rewardReady;
 
     Watch() {
         const void* key = this;
@@ -50,6 +54,8 @@ struct CampaignPlayer::Watch {
                                                        startTime = eng::Time::GameTime();
                                                        coinsAtStart = Coins();
                                                    }));
+        kit::ProgressRewardManager::ItemAtTargetPercent.Add(
+            key, std::function<void(const std::string&)>([this](const std::string& id) { rewardReady = id; }));
         GameplayEvents::FinishLineEvent.Add(key, std::function<void()>([this] { lineTime = eng::Time::GameTime(); }));
         GameplayEvents::RacerDiedEvent.Add(
             key, std::function<void(bool)>([this](bool player) { deaths += player ? 1 : 0; }));
@@ -64,6 +70,7 @@ struct CampaignPlayer::Watch {
     Watch(const Watch&) = delete;
     ~Watch() {
         GameplayEvents::CountdownFinishedEvent.RemoveKey(this);
+        kit::ProgressRewardManager::ItemAtTargetPercent.RemoveKey(this);
         GameplayEvents::FinishLineEvent.RemoveKey(this);
         GameplayEvents::RacerDiedEvent.RemoveKey(this);
         GameplayEvents::RaceComplete.RemoveKey(this);
@@ -109,6 +116,12 @@ bool CampaignPlayer::LeadOn() {
     eng::Table state = m_rig.State();
     const eng::Value& controls = state["controls"];
     const bool covered = state["advert"].GetBool() || (state["popups"].AsList() && !state["popups"].AsList()->empty());
+    // The slower upgrade first: a runner's speed wears off with every win, its foam more slowly.
+    if (m_options.buyUpgrades && !covered && Has(controls, "StartRace"))
+        for (auto [control, upgrade] :
+             {std::pair{"UpgradeSpeed", GameUpgrades::SPEED}, {"UpgradeFoam", GameUpgrades::FOAM}})
+            if (Has(controls, control) && Coins() >= kit::UpgradeManager::Instance()->GetCost(upgrade))
+                return !m_rig.Tap(control).has_value();
     for (const char* name : {"Dismiss", "Collect", "StartRace"}) {
         if (!Has(controls, name)) continue;
         if (covered && std::string_view(name) != "Dismiss") continue;
@@ -171,6 +184,7 @@ CampaignPlayer::Race CampaignPlayer::PlayRace(double limit) {
     race.coinsBefore = watch.coinsAtStart;
     race.coinsAfter = Coins();
     race.multiplier = watch.multiplier;
+    race.rewardReady = watch.rewardReady;
     return race;
 }
 

@@ -19,9 +19,10 @@ namespace tools {
 class CampaignPlayer {
 public:
     struct Options {
-        float skill = 1;        ///< of the pilot, 0 clumsy to 1 careful
-        bool idle = false;      ///< no finger at all: the runner runs, climbs and falls on its own
-        bool fallOnce = false;  ///< no finger until the runner's first death, then the pilot
+        float skill = 1;           ///< of the pilot, 0 clumsy to 1 careful
+        bool idle = false;         ///< no finger at all: the runner runs, climbs and falls on its own
+        bool fallOnce = false;     ///< no finger until the runner's first death, then the pilot
+        bool buyUpgrades = false;  ///< on the start screen, buy speed and foam while the coins allow
         /// Called between frames while the race is on, with the seconds raced so far.
         std::function<void(double)> whileRacing;
     };
@@ -37,6 +38,7 @@ public:
         int64_t coinsBefore = 0, coinsAfter = 0;  ///< the bank at the countdown and once the payout is in
         float multiplier = 1;                     ///< of the staircase step landed on last
         std::vector<std::string> popups;          ///< every pop-up that showed after the race, in order
+        std::string rewardReady;                  ///< the cosmetic whose progress reward filled up, if one did
     };
 
     CampaignPlayer(test::GameRig& rig, Options options);
