@@ -117,7 +117,12 @@ TEST(OwnAdvertsInTheGame, TheOwnAdvertReplacesOrBacksUpTheMediatedInterstitial) 
         EXPECT_TRUE(game.State().Find("advert")->GetBool());
         ASSERT_TRUE(waitFor("Dismiss", 5));
         ASSERT_EQ(game.Tap("Dismiss"), std::nullopt);
-        EXPECT_TRUE(waitFor("StartRace", 10));
+        // The progress towards the next character shows after a win, under its own way out.
+        for (double t = 0; t < 10 && !Pressable("StartRace"); t += 0.25) {
+            if (Pressable("Dismiss")) game.Tap("Dismiss");
+            game.Wait(0.25);
+        }
+        EXPECT_TRUE(Pressable("StartRace"));
         EXPECT_FALSE(game.State().Find("advert")->GetBool());
         EXPECT_TRUE(game.Errors().empty());
         XPromoEvents::OnInterstitialAdStartedEvent.RemoveKey(&started);
