@@ -18,6 +18,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Statics.h"
+#include "platform/services/AdMediation.h"
 #include "platform/services/Attribution.h"
 #include "settings/document/GameSettingsRecord.h"
 
@@ -68,11 +69,20 @@ void AppsFlyerEventsListener::OnDestroy() {
 // The events manager.
 
 AppsFlyerEventsManager::AppsFlyerEventsManager() {
+    using Ad = eng::AdMediation::AdInfo;
     core::GameCoreEvents::LevelCompleted.Add(this, &AppsFlyerEventsManager::OnLevelCompleted);
+    eng::AdMediation::InterstitialClicked.Add(this, [this](const Ad&) { SendAdClick(true); });
+    eng::AdMediation::RewardedClicked.Add(this, [this](const std::string&, const Ad&) { SendAdClick(false); });
+    eng::AdMediation::InterstitialClosed.Add(this, [this](const Ad&) { SendAdView(true); });
+    eng::AdMediation::RewardedClosed.Add(this, [this](const Ad&) { SendAdView(false); });
 }
 
 AppsFlyerEventsManager::~AppsFlyerEventsManager() {
     core::GameCoreEvents::LevelCompleted.Remove(this, &AppsFlyerEventsManager::OnLevelCompleted);
+    eng::AdMediation::InterstitialClicked.RemoveKey(this);
+    eng::AdMediation::RewardedClicked.RemoveKey(this);
+    eng::AdMediation::InterstitialClosed.RemoveKey(this);
+    eng::AdMediation::RewardedClosed.RemoveKey(this);
 }
 
 bool AppsFlyerEventsManager::SendAppsFlyerEvent(const std::string& name,
@@ -153,6 +163,10 @@ AppsFlyerProvider::AppsFlyerProvider() = default;
 AppsFlyerProvider::~AppsFlyerProvider() {
     GDPREvents::GDPRCanTrackEvent.Remove(this, &AppsFlyerProvider::CheckGDPRState);
     AppsFlyerEventsListener::OnAppsFlyerStartedEvent.Remove(this, &AppsFlyerProvider::OnStarted);
+    AppsFlyerEventsListener::OnConversionDataSuccessEvent.RemoveKey(this);
+    AppsFlyerEventsListener::OnConversionDataFailEvent.RemoveKey(this);
+    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent.RemoveKey(this);
+    AppsFlyerEventsListener::OnAppOpenAttributionFailEvent.RemoveKey(this);
     backend::ServerEvents::NewPlayer.RemoveKey(this);
     backend::ServerEvents::GotPlayer.RemoveKey(this);
 }
@@ -173,6 +187,25 @@ void AppsFlyerProvider::Initialise() {
     m_initialised = true;
     SetCustomerUserId();
     AppsFlyerEventsListener::OnAppsFlyerStartedEvent.Add(this, &AppsFlyerProvider::OnStarted);
+    // The attribution answers are only recorded: nothing in the game acts on where a player came from.
+    struct Answer {
+        eng::Event<const std::string&>* event;
+        const char* name;
+        bool failure;
+    };
+    for (Answer answer :
+         {Answer{&AppsFlyerEventsListener::OnConversionDataSuccessEvent, "onConversionDataSuccess", false},
+          {&AppsFlyerEventsListener::OnConversionDataFailEvent, "onConversionDataFail", true},
+          {&AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent, "onAppOpenAttribution", false},
+          {&AppsFlyerEventsListener::OnAppOpenAttributionFailEvent, "onAppOpenAttributionFailure", true}}) {
+        answer.event->Add(this, [answer](const std::string& text) {
+            if (answer.failure) {
+                eng::Log::Warning("{}: {}", answer.name, text);
+            } else {
+                eng::Log::Info("{}: {}", answer.name, text);
+            }
+        });
+    }
     AppsFlyerEventsListener::Initialise();
     // The developer key is the device's setting, never a value of the program.
     eng::Attribution::Init(eng::DeviceConfig::Current().keys.attribution, m_appID);
