@@ -9,6 +9,7 @@
 #include "core/stats/UseStatsManager.h"
 #include "core/utils/VendorID.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/services/Attribution.h"
 
 namespace analytics {
 
@@ -56,6 +57,10 @@ void ConnectSchemaContext() {
         return SchemaContext::Device{d.model,     d.operatingSystem,       "x86_64",
                                      d.screenDpi, int32_t(d.screenSize.y), int32_t(d.screenSize.x),
                                      d.memoryMB};
+    };
+    c.attributionDeviceId = [] {
+        std::string id = eng::Attribution::GetAttributionId();
+        return id.empty() ? std::nullopt : std::optional<std::string>(id);
     };
     core::UseStatsManager::SetSessionIdSource([] { return *AnalyticsManager::SESSION_ID; });
 }

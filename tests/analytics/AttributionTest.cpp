@@ -1,10 +1,13 @@
 #include "ServicesFixture.h"
+#include "analytics/AnalyticsStartup.h"
 #include "analytics/attribution/AppsFlyerProvider.h"
 #include "analytics/attribution/AttributionManager.h"
 #include "analytics/consent/GDPREvents.h"
 #include "analytics/consent/GDPRManager.h"
+#include "analytics/events/GameSchemas.h"
 #include "core/facade/GDPRAccess.h"
 #include "core/facade/Vantrel.h"
+#include "platform/services/AdMediation.h"
 #include "platform/services/Attribution.h"
 
 namespace {
@@ -20,7 +23,10 @@ struct Recorder {
 struct RecordingAttribution : eng::Attribution::Backend {
     explicit RecordingAttribution(Recorder& r) : m_r(r) {}
     void Init(const std::string&, const std::string&) override { m_r.calls.push_back("init"); }
-    void Start() override { m_r.calls.push_back("start"); }
+    void Start() override {
+        m_r.calls.push_back("start");
+        m_started = true;
+    }
     void Stop(bool) override { m_r.calls.push_back("stop"); }
     void SetCustomerUserId(const std::string&) override {}
     void SendEvent(const std::string& name, const eng::Attribution::Params&) override { m_r.calls.push_back(name); }
@@ -28,8 +34,9 @@ struct RecordingAttribution : eng::Attribution::Backend {
                                std::function<void(const std::string*)>) override {}
     void RecordCrossPromoteImpression(const std::string&, const std::string&,
                                       const eng::Attribution::Params&) override {}
-    std::string GetAttributionId() override { return ""; }
+    std::string GetAttributionId() override { return m_started ? "af-device" : ""; }
     Recorder& m_r;
+    bool m_started = false;
 };
 
 struct RecordingAnalytics : eng::MobileAnalytics::Backend {
@@ -109,14 +116,26 @@ TEST_F(AttributionTest, OnlyTheFirstEntryOfAnEventNameDecides) {
     EnableEvent("af_ad_view", false);
     EnableEvent("af_ad_view", true);
     EnableEvent("af_purchase", true);
+    EnableEvent("af_ad_click", true);
     m_manager.Initialise();
     eng::Attribution::StartResponse.Raise(true);
     ASSERT_NE(Provider().EventsManager(), nullptr);
-    Provider().EventsManager()->SendAdView(true);
+    eng::AdMediation::InterstitialClosed.Raise({});
     m_manager.SendPurchaseEvent("noads", 1.99f, true, 1, "", "EUR");
     EXPECT_EQ(m_recorder.calls, (std::vector<std::string>{"init", "start"}));
     m_manager.SendPurchaseEvent("noads", 1.99f, false, 1, "", "EUR");
     EXPECT_EQ(m_recorder.calls.back(), "af_purchase");
+    eng::AdMediation::RewardedClicked.Raise("shop", {});
+    EXPECT_EQ(m_recorder.calls.back(), "af_ad_click");
+}
+
+TEST_F(AttributionTest, ThePlayerCreatedEventCarriesTheServicesDeviceIdOnceStarted) {
+    ConnectSchemaContext();
+    EXPECT_EQ(PlayerCreatedSchema("DE", std::nullopt).GetDataDictionary().Find("game_appsflyer_id"), nullptr);
+    m_manager.Initialise();
+    PlayerCreatedSchema created("DE", std::nullopt);
+    ASSERT_TRUE(created.GetDataDictionary().Find("game_appsflyer_id"));
+    EXPECT_EQ(created.GetDataDictionary().Find("game_appsflyer_id")->GetString(), "af-device");
 }
 
 TEST_F(AttributionTest, CampaignLinksNeedTheirCampaign) {
