@@ -65,7 +65,7 @@ void Server::Initialise(IDelegate* delegate) {
 
     RegisterServerObjects();
     StartQueue();
-    m_objectTypesToKeepInCache = {"base_inventory", "bank"};
+    AddObjectsTypesToKeepInCache();
     InitialiseCache();
     PlayersRequest::SetNewUserCreatedServerCallback(
         [this](const ResponseObjectHandler& answer) { SaveNewPlayerCreatedAuthDetails(answer); });
@@ -75,7 +75,7 @@ void Server::NewInstall() {
     std::random_device device;
     auto seed = int32_t(std::uniform_real_distribution<float>(0.0f, 1.0f)(device) * 100000000.0f);
     m_authDetails.initAuthInstallId(seed);
-    m_authDetails.authGameEditionId = "android";
+    AssignAuthGameEditionIDFromCoreConfig();
     m_authDetails.SaveToPlayerPreferences();
 }
 

@@ -115,6 +115,10 @@ public:
     void ProcessProcessing();
     void ProcessRedirect();
     void ProcessUpdateAvailable();
+    /// Maintenance (428, 503): the queue waits for the rest of the process; the request is sent again.
+    void ProcessServerMaintenance() { m_queuePaused = true; }
+    /// A locked player (423): the queue waits for the rest of the process.
+    void ProcessUserLocked() { m_queuePaused = true; }
 
     // Start-up and the caches.
     void SaveNewPlayerCreatedAuthDetails(const ResponseObjectHandler& answer);
@@ -152,6 +156,8 @@ private:
     void RegisterServerObjects();
     void InitialiseCache();
     void NewInstall();
+    void AssignAuthGameEditionIDFromCoreConfig() { m_authDetails.authGameEditionId = "android"; }
+    void AddObjectsTypesToKeepInCache() { m_objectTypesToKeepInCache = {"base_inventory", "bank"}; }
     bool HasBackend() const { return !m_baseURI.empty(); }
 
     std::vector<std::string> m_objectTypesToKeepInCache;

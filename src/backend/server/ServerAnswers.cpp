@@ -93,11 +93,11 @@ bool Server::CheckServerKnownErrors(const http::Request& request, const std::sha
             return true;
         case MAINTENANCE_ERROR:
         case SOFT_SERVER_MAINTENANCE:
-            m_queuePaused = true;
+            ProcessServerMaintenance();
             RetryQueueItem(item, true);
             return true;
         case LOCKED:
-            m_queuePaused = true;
+            ProcessUserLocked();
             Hold(item);
             return true;
         default:
