@@ -240,8 +240,9 @@ void BuildLevelComplete(Object& root) {
     screen.m_videoButton = buttons;
     Object& unlock = eng::Object::Create("WorldUnlock", &root);
     unlock.Add<eng::RectTransform>().Stretch();
-    Title(unlock, "Text", "NEW WORLD!", Vec2(480, 90), Vec2(0, 330), 60);
-    screen.m_worldUnlockIcon = Panel(unlock, "Icon", Vec2(200, 200), Vec2(0, 0), eng::Color{1, 1, 1, 1}, 30);
+    // The new world's badge beside its caption, above the result, so that it hides none of the payout.
+    Title(unlock, "Text", "NEW WORLD!", Vec2(340, 90), Vec2(60, 390), 56);
+    screen.m_worldUnlockIcon = Panel(unlock, "Icon", Vec2(120, 120), Vec2(-180, 390), eng::Color{1, 1, 1, 1}, 60);
     unlock.SetActive(false);
     screen.m_worldUnlockObject = unlock;
 }
