@@ -32,6 +32,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Icon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprites.h"
@@ -257,6 +258,12 @@ void BuildUnitHud(Object& root) {
     fill.m_type = eng::Image::Type::Filled;
     fill.m_fillMethod = eng::Image::FillMethod::Radial360;
     hud.m_fillCircle = fill;
+    // What the gauge measures, drawn over it so that it reads as the foam left even when full.
+    Object& drop = look::Box(root, "Icon", {0.5f, 0.5f}, Vec2(44, 44), Vec2(0, 0));
+    auto& glyph = drop.Add<eng::Icon>();
+    glyph.SetText("bubble_chart");
+    glyph.m_fontSize = 36;
+    glyph.m_color = eng::Color::Hex(look::kSkyDeep);
     eng::Ref<eng::Image> fillRef = fill;
     auto& controller = root.Add<core::UiAnimationController>();
     auto tint = [fillRef](uint32_t a, uint32_t b) {
