@@ -126,6 +126,23 @@ TEST_F(AnswerStatus, FailuresReachTheErrorCallbacksAsTheErrorTable) {
     }
 }
 
+TEST_F(AnswerStatus, AnAnswerLongerThanTheClientTakesIsCutOffAndFails) {
+    desktop::CurlOptions options;
+    options.connectTo = "127.0.0.1:" + std::to_string(m_rig.Local().Port());
+    options.caFile = m_rig.Local().AuthorityFile();
+    options.maxBodyBytes = 4096;
+    eng::Http::SetTransport(std::make_unique<desktop::CurlTransport>(options));
+    eng::List order;
+    for (int i = 0; i < 2000; ++i) order.push_back("id" + std::to_string(i));
+    Outcome outcome;
+    Answer(200, Success(eng::Table{{"hits", eng::Table()}, {"order", order}}));
+    Send(outcome);
+    ASSERT_TRUE(m_rig.RunUntil([&] { return !outcome.errors.empty(); }));
+    EXPECT_EQ(outcome.errors[0].Find("code")->GetInt(), 200);
+    EXPECT_EQ(outcome.errors[0].Find("status")->GetString(), "The answer is longer than 4096 bytes");
+    EXPECT_EQ(outcome.finished, 0);
+}
+
 TEST_F(AnswerStatus, BackendCodeZeroAndMalformedAnswersEndSilently) {
     for (std::string body : {Success(Empty(), 0), std::string(R"({"response": "[1, 2]"})"),
                              std::string(R"({"message": "x", "status": "seventeen"})"),

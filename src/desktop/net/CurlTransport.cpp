@@ -19,11 +19,19 @@ struct Transfer {
     curl_slist* headers = nullptr;
     curl_slist* connectTo = nullptr;
     std::string received;
+    size_t maxBodyBytes = 0;
+    bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 };
 
 size_t Receive(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->received.append(data, size * count);
+    auto* t = static_cast<Transfer*>(user);
+    if (size * count > t->maxBodyBytes - t->received.size()) {
+        // Taking less than was offered makes curl end the transfer with a write error.
+        t->tooLarge = true;
+        return 0;
+    }
+    t->received.append(data, size * count);
     return size * count;
 }
 
@@ -43,6 +51,7 @@ struct CurlTransport::Impl {
     void Begin(std::unique_ptr<Transfer> t) {
         CURL* easy = curl_easy_init();
         t->easy = easy;
+        t->maxBodyBytes = options.maxBodyBytes;
         const eng::HttpRequest& r = t->request;
         curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
@@ -91,7 +100,10 @@ struct CurlTransport::Impl {
         eng::HttpResponse response;
         response.status = int32_t(code);
         response.body = std::move(t->received);
-        if (result != CURLE_OK)
+        if (t->tooLarge) {
+            response.body.clear();
+            response.statusText = fmt::format("The answer is longer than {} bytes", t->maxBodyBytes);
+        } else if (result != CURLE_OK)
             response.statusText = t->error[0] ? t->error : curl_easy_strerror(result);
         else if (code >= 400)
             response.statusText = fmt::format("HTTP error {}", code);

@@ -12,7 +12,8 @@ struct CurlOptions {
     std::string connectTo;         ///< "host:port" every connection goes to; URLs and checks stay as they are
     std::filesystem::path caFile;  ///< an extra certificate authority to trust; empty for the system's
     long connectTimeoutSeconds = 15;
-    long stallSeconds = 30;  ///< a connection that moves no byte for this long is given up
+    long stallSeconds = 30;                  ///< a connection that moves no byte for this long is given up
+    size_t maxBodyBytes = size_t(64) << 20;  ///< a longer answer is cut off and fails, rather than filling memory
 };
 
 /// The desktop's HTTP client over libcurl's multi interface, on one worker thread. Only https, with verified
