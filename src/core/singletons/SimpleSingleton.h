@@ -6,7 +6,8 @@
 namespace core {
 
 /// A component that registers itself as the one instance of its type while its scene object exists; never
-/// created on demand. Destroying any component of the type clears the registration.
+/// created on demand. Only the registered component's destruction clears the registration: a second copy
+/// that goes leaves the live one in place.
 template <class T>
 class SimpleSingleton : public BaseBehaviour {
 public:
@@ -18,7 +19,7 @@ protected:
     }
     void OnDestroy() override {
         BaseBehaviour::OnDestroy();
-        s_instance->Reset();
+        if (s_instance->Get() == this) s_instance->Reset();
     }
 
 private:

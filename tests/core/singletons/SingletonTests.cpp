@@ -53,12 +53,16 @@ TEST_F(SingletonTest, NothingIsCreatedOnceQuitting) {
     EXPECT_EQ(Counter::Instance(), nullptr);
 }
 
-TEST_F(SingletonTest, SimpleSingletonClearedByAnyDestroyedComponent) {
-    Level& first = eng::Object::Create("first").Add<Level>();
+TEST_F(SingletonTest, SimpleSingletonIsClearedOnlyByItsRegisteredComponent) {
+    eng::Object& first = eng::Object::Create("first");
+    Level& registered = first.Add<Level>();
     eng::Object& second = eng::Object::Create("second");
     second.Add<Level>();
-    EXPECT_EQ(Level::Instance(), &first);
+    EXPECT_EQ(Level::Instance(), &registered);
     eng::Object::Destroy(second);
+    Frame();
+    EXPECT_EQ(Level::Instance(), &registered);
+    eng::Object::Destroy(first);
     Frame();
     EXPECT_EQ(Level::Instance(), nullptr);
 }
