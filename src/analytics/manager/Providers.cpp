@@ -42,8 +42,6 @@ std::vector<eng::Table> AnalyticProviderLocalStorage::GetAllEventsFromStorage(bo
 
 FirehoseProvider::FirehoseProvider() { m_localStorage.Initialise(); }
 
-std::string FirehoseProvider::QaApiEndPoint() { return "https://uat.test:743/analytics/collect"; }
-
 void FirehoseProvider::LogEventInternal(BaseSchema& event) {
     m_eventCache.push_back(event.GetDataHastable());
     if (m_suspendHasBegun) return;
@@ -74,7 +72,7 @@ void FirehoseProvider::SendEventsToHTTP() {
     std::shared_ptr<settings::FirehoseSettings> firehose = CurrentFirehoseSettings();
     backend::Request request;
     request.method = "POST";
-    request.urlOverride = firehose && !firehose->apiEndPoint.empty() ? firehose->apiEndPoint : QaApiEndPoint();
+    request.urlOverride = firehose && !firehose->apiEndPoint.empty() ? firehose->apiEndPoint : QA_API_END_POINT;
     request.requestData.argsString = std::move(body);
     request.saveRequestOnExit = true;
     request.forceDoRequest = true;

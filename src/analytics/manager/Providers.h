@@ -52,7 +52,7 @@ public:
     void AppSuspendHasBegun(bool suspended) override { m_suspendHasBegun = suspended; }
 
     /// Where batches go while the settings name no endpoint: the test backend's collector.
-    static std::string QaApiEndPoint();
+    static constexpr const char* QA_API_END_POINT = "https://uat.test:743/analytics/collect";
     size_t CachedCount() const { return m_eventCache.size(); }
 
 private:
