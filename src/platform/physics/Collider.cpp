@@ -100,6 +100,28 @@ ColliderBounds Collider::WorldBounds() const {
     return {FromBt(lo), FromBt(hi)};
 }
 
+bool Collider::Penetrates(const Collider& other) const {
+    // Every shape of the engine is convex, so one GJK query with EPA for the depth answers it; the shapes
+    // are built for the objects' current size, so a change not yet synced to the world counts too.
+    auto pose = [](const Collider& c, ShapePtr& shape) {
+        const Object& o = c.Owner();
+        Vec3 scale = o.LossyScale();
+        shape = c.BuildShape(scale);
+        Quat rotation = o.Rotation();
+        return ToBt(o.Position() + rotation * (c.m_center * scale), rotation);
+    };
+    ShapePtr a, b;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = pose(*this, a);
+    input.m_transformB = pose(other, b);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver epa;
+    btGjkPairDetector gjk(static_cast<btConvexShape*>(a.get()), static_cast<btConvexShape*>(b.get()), &simplex, &epa);
+    btPointCollector result;
+    gjk.getClosestPoints(input, result, nullptr);
+    return result.m_hasResult && result.m_distance < 0;
+}
+
 Vec3 Collider::ClosestPoint(Vec3 point) const {
     const Object& o = Owner();
     Vec3 scale = o.LossyScale();

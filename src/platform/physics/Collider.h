@@ -47,6 +47,8 @@ public:
     ColliderBounds WorldBounds() const;
     /// The point of the collider nearest to `point`; the point itself when it lies inside.
     Vec3 ClosestPoint(Vec3 point) const;
+    /// Whether this collider and `other` overlap as their objects stand now; touching does not count.
+    bool Penetrates(const Collider& other) const;
     /// Order of creation among colliders, stable across identical runs.
     uint64_t Sequence() const { return m_sequence; }
 
