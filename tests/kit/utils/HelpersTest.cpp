@@ -1,9 +1,11 @@
+#include "kit/utils/CollisionHelper.h"
 #include "kit/utils/ListExtensions.h"
 #include "kit/utils/MathHelper.h"
 #include "kit/utils/Pool.h"
 #include "kit/utils/PreferencesExtension.h"
 #include "kit/utils/TransformExtensions.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineFixture.h"
 
@@ -115,6 +117,27 @@ TEST_F(ObjectHelpers, LongsAndBoolsInThePreferences) {
     EXPECT_FALSE(PreferencesExtension::GetBool("two", true));
     PreferencesExtension::SetBool("yes", true);
     EXPECT_TRUE(PreferencesExtension::GetBool("yes", false));
+}
+
+TEST_F(ObjectHelpers, SpawnOverlapMeasuresTheShapesAsTheyStand) {
+    using kit::CollisionHelper;
+    Object& placed = Object::Create("placed");
+    placed.Add<BoxCollider>();
+    Object& beside = Object::Create("beside");
+    beside.Add<BoxCollider>();
+    beside.SetPosition(Vec3(1.1f, 0, 0));
+    Object& bare = Object::Create("bare");
+    std::vector<Object*> others{nullptr, &placed, &beside, &bare};
+
+    // Side by side the unit boxes leave a gap; turned on its corner the other one reaches into the first.
+    EXPECT_FALSE(CollisionHelper::DoesIntersectWithOtherSpawnedObjects(placed, others, 5));
+    beside.SetRotation(Quat(glm::radians(Vec3(0, 0, 45))));
+    EXPECT_TRUE(CollisionHelper::DoesIntersectWithOtherSpawnedObjects(placed, others, 5));
+    // Beyond the distance nothing is measured.
+    EXPECT_FALSE(CollisionHelper::DoesIntersectWithOtherSpawnedObjects(placed, others, 1));
+    EXPECT_FALSE(CollisionHelper::DoesIntersectWithOtherSpawnedObjects(placed, {}, 5));
+    // An object without a shape is never proved clear.
+    EXPECT_TRUE(CollisionHelper::DoesIntersectWithOtherSpawnedObjects(bare, {}, 5));
 }
 
 }  // namespace
