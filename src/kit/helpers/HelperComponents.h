@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/MonoSingleton.h"
+#include "kit/utils/ListExtensions.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -168,53 +170,71 @@ public:
     static size_t RestrictedNameCount();
 };
 
-/// A saved index into a list, looping over the list or over its last entries.
-template <class T>
-class Accessor {
+int AccessorGetIndex(const std::string& key, const std::string& subKey, bool buckets, int defaultValue);
+void AccessorSetIndex(const std::string& key, const std::string& subKey, bool buckets, int value);
+
+/// A list with a saved position, looping over the whole list or over its last entries. A game derives its
+/// own singleton U from it and names where the position is kept.
+template <class T, class U>
+class Accessor : public core::MonoSingleton<U> {
 public:
     std::vector<T> m_list;
     bool m_clamp = false;
     bool m_loop = true;
-    int m_loopLastX = -1;  ///< -1 loops over the whole list
+    int m_loopLastX = -1;  ///< -1 loops over the whole list, a positive count over that many last entries
     std::string m_saveKey, m_saveSubKey;
     bool m_useBuckets = false;
 
     void SetList(std::vector<T> list) { m_list = std::move(list); }
     void Add(const T& item) { m_list.push_back(item); }
+    void Add(const std::vector<T>& items) { m_list.insert(m_list.end(), items.begin(), items.end()); }
+    /// Removes the first entry equal to the item.
+    void Remove(const T& item) {
+        if (auto it = std::find(m_list.begin(), m_list.end(), item); it != m_list.end()) m_list.erase(it);
+    }
+    /// Removes each of the items once.
+    void Remove(const std::vector<T>& items) {
+        for (const T& item : items) Remove(item);
+    }
+    T GetRandom() const { return ListExtensions::GetRandom(m_list); }
     const std::vector<T>& GetList() const { return m_list; }
-    /// The entry at an index, looped or clamped; the default value for an empty list.
+
+    /// The entry at an index, looped or clamped; the default value for an empty list or an index that
+    /// stays outside it.
     T Get(int index) const {
         const int n = int(m_list.size());
         if (n == 0) return T();
         if (m_loop) {
-            if (m_loopLastX <= 0 || m_loopLastX > n)
+            if (m_loopLastX <= 0)
                 index = ((index % n) + n) % n;
             else
                 while (index >= n) index -= m_loopLastX;
             index = std::max(index, 0);
-        } else {
-            if (m_clamp && index > n - 1) index = n - 1;
-            if (index < 0 || index >= n) return T();
+        } else if (m_clamp && index > n - 1) {
+            index = n - 1;
         }
+        if (index < 0 || index >= n) return T();
         return m_list[size_t(index)];
     }
-    int GetIndex(int defaultValue) const;
-    void SetIndex(int value);
+    int GetIndex(int defaultValue) const {
+        return AccessorGetIndex(m_saveKey, m_saveSubKey, m_useBuckets, defaultValue);
+    }
+    void SetIndex(int value) { AccessorSetIndex(m_saveKey, m_saveSubKey, m_useBuckets, value); }
     void IncrementIndex(int increment) { SetIndex(GetIndex(0) + increment); }
     T GetCurrent() const { return Get(GetIndex(0)); }
+
+protected:
+    void Init() override {
+        m_saveKey = SetIndexSaveKey();
+        m_saveSubKey = SetIndexSaveSubKey();
+        m_useBuckets = UseBuckets();
+    }
+    /// Where the position is kept: a key, an optional sub-key, and whether in the kit's save buckets or
+    /// in the preferences.
+    virtual std::string SetIndexSaveKey() const { return {}; }
+    virtual std::string SetIndexSaveSubKey() const { return {}; }
+    virtual bool UseBuckets() const { return false; }
 };
-
-int AccessorGetIndex(const std::string& key, const std::string& subKey, bool buckets, int defaultValue);
-void AccessorSetIndex(const std::string& key, const std::string& subKey, bool buckets, int value);
-
-template <class T>
-int Accessor<T>::GetIndex(int defaultValue) const {
-    return AccessorGetIndex(m_saveKey, m_saveSubKey, m_useBuckets, defaultValue);
-}
-template <class T>
-void Accessor<T>::SetIndex(int value) {
-    AccessorSetIndex(m_saveKey, m_saveSubKey, m_useBuckets, value);
-}
 
 /// The level chunk of the older kit: where the next chunk starts.
 class Chunk : public eng::Component {

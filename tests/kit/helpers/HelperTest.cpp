@@ -26,8 +26,18 @@ TEST_F(Helpers, RetriesWaitLongerEachTimeAndCallBackOnce) {
     EXPECT_FLOAT_EQ(retry.Remaining(), 5);
 }
 
+// A game's own accessor, keeping its position in the kit's buckets.
+class UnlockOrder : public Accessor<int, UnlockOrder> {
+protected:
+    std::string SetIndexSaveKey() const override { return "cosmetic_unlock_index"; }
+    bool UseBuckets() const override { return true; }
+};
+
 TEST_F(Helpers, AccessorsLoopOverTheirLastEntriesOrClamp) {
-    Accessor<int> a;
+    eng::Object::Create("unlocks").Add<UnlockOrder>();
+    UnlockOrder& a = *UnlockOrder::Instance();
+    EXPECT_EQ(a.m_saveKey, "cosmetic_unlock_index");
+    EXPECT_TRUE(a.m_useBuckets);
     a.SetList({0, 1, 2, 3, 4});
     a.m_loopLastX = 2;
     EXPECT_EQ(a.Get(5), 3);
@@ -36,10 +46,10 @@ TEST_F(Helpers, AccessorsLoopOverTheirLastEntriesOrClamp) {
     a.m_loop = false;
     a.m_clamp = true;
     EXPECT_EQ(a.Get(9), 4);
-    a.m_saveKey = "cosmetic_unlock_index";
-    a.m_useBuckets = true;
     a.IncrementIndex(2);
     EXPECT_EQ(a.GetCurrent(), 2);
+    a.Remove(std::vector<int>{2, 9});
+    EXPECT_EQ(a.GetList(), (std::vector<int>{0, 1, 3, 4}));
 }
 
 TEST_F(Helpers, TheTimeFreezerGivesBackTheScaleItFound) {
