@@ -1,5 +1,6 @@
 #include "kit/upgrades/UpgradeManager.h"
 
+#include "core/facade/LocalisedText.h"
 #include "core/facade/Vantrel.h"
 #include "core/utils/TextFormat.h"
 #include "core/utils/TimeUtils.h"
@@ -79,8 +80,14 @@ float UpgradeManager::GetValue(const std::string& name, int level) const {
     return v - d;
 }
 
+std::string UpgradeManager::Text(const std::string& text) const {
+    if (!m_useLocalisedStrings) return text;
+    // The record's texts are keys then; one the language files lack is shown as the record writes it.
+    return core::LocalisedText::Find(text).value_or(text);
+}
+
 std::string UpgradeManager::Localise(const std::string& format, const std::string& argument) const {
-    return core::TextFormat::Format(format, {argument});
+    return core::TextFormat::Format(Text(format), {argument});
 }
 
 std::string UpgradeManager::GetCostFormatted(const std::string& name, int level, std::string_view format) const {
@@ -92,7 +99,7 @@ std::string UpgradeManager::GetValueFormatted(const std::string& name, int level
     return Localise(Data(name).m_benefitFormat, core::TextFormat::FormatNumber(double(value), ""));
 }
 
-std::string UpgradeManager::GetName(const std::string& name) const { return Data(name).m_name; }
+std::string UpgradeManager::GetName(const std::string& name) const { return Text(Data(name).m_name); }
 
 bool UpgradeManager::IsAtLevelCap(const std::string& name) const { return Data(name).IsAtLevelCap(GetLevel(name)); }
 

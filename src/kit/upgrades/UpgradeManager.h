@@ -95,6 +95,8 @@ private:
     size_t Index(const std::string& name) const;
     const UpgradeData& Data(const std::string& name) const { return m_upgradeData[Index(name)]; }
     int Level(const std::string& name, int level) const { return level < 0 ? GetLevel(name) : level; }
+    /// The text itself, or its localised text when the manager uses localised strings.
+    std::string Text(const std::string& text) const;
     std::string Localise(const std::string& format, const std::string& argument) const;
 
     std::unordered_map<std::string, size_t> m_upgradeIndex;

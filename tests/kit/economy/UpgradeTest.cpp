@@ -1,7 +1,13 @@
 #include "kit/upgrades/OfflineEarningsPopUp.h"
 #include "kit/upgrades/UpgradeManager.h"
 
+#include "analytics/localisation/TextManager.h"
+#include "core/facade/LocalisationAccess.h"
 #include "kit/KitFixture.h"
+#include "platform/storage/Resources.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
 
 #include <limits>
 
@@ -99,6 +105,31 @@ TEST_F(Upgrades, FormattedTextsFillTheirPatterns) {
     m.Register("speed", d, 0);
     EXPECT_EQ(m.GetCostFormatted("speed", -1, "#,##0"), "1,500 coins");
     EXPECT_EQ(m.GetValueFormatted("speed"), "+1500s");
+}
+
+TEST_F(Upgrades, LocalisedStringsReadTheirKeysAndKeepWhatTheLanguageLacks) {
+    test::TempFolder folder;
+    const std::filesystem::path previousRoot = eng::Resources::Root();
+    eng::Resources::SetRoot(folder.Path());
+    std::filesystem::create_directories(folder.Path() / "Configs/Localisation");
+    std::ofstream(folder.Path() / "Configs/Localisation/Localisation_en.txt")
+        << R"({"version": 1, "locale": "en", "text": {"UpgradeFoam": "FOAM", "UpgradeFoamBenefit": "+{0} foam"}})";
+    analytics::TextManager texts;
+    texts.Initialise(std::string("en"));
+    core::Zudorova::Register(std::make_unique<core::Zudorova::LocalisationAccess>(texts));
+
+    UpgradeManager& m = *UpgradeManager::Instance();
+    UpgradeData d = Curve(false, false, 3, 0);
+    d.m_name = "UpgradeFoam";
+    d.m_benefitFormat = "UpgradeFoamBenefit";
+    d.m_costFormat = "{0} coins";
+    m.Register("foam", d, 0);
+    EXPECT_EQ(m.GetName("foam"), "UpgradeFoam") << "plain texts until the manager is told otherwise";
+    m.Configure(true);
+    EXPECT_EQ(m.GetName("foam"), "FOAM");
+    EXPECT_EQ(m.GetValueFormatted("foam"), "+3 foam");
+    EXPECT_EQ(m.GetCostFormatted("foam", -1, "#,##0"), "3 coins");
+    eng::Resources::SetRoot(previousRoot);
 }
 
 TEST(OfflineEarnings, WholeMinutesAtTheRoundedRate) {
