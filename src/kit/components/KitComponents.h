@@ -118,7 +118,9 @@ protected:
 /// Calls its handlers with the collider that enters its object's trigger.
 class ExecuteOnTrigger : public eng::Component {
 public:
-    eng::Event<eng::Collider&> m_events;
+    using ColliderEvent = eng::Event<eng::Collider&>;
+
+    ColliderEvent m_events;
 
     void OnTriggerEnter(eng::Collider& other) override { m_events.Raise(other); }
 };

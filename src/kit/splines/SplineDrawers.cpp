@@ -17,6 +17,7 @@ eng::LineRenderer* MakeLine(eng::Object& parent, const std::string& lineTemplate
     eng::LineRenderer& line = eng::Object::Create("LineRender", &parent).Add<eng::LineRenderer>();
     line.m_startWidth = width.Evaluate(0);
     line.m_endWidth = width.Evaluate(1);
+    line.m_widthCurve = width;
     return &line;
 }
 

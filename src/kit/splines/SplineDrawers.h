@@ -21,7 +21,7 @@ public:
     bool m_updateInRealtime = false;
     eng::Ref<Spline> m_spline;
     std::string m_lineTemplate;                           ///< template path of a ready line; a plain line when empty
-    eng::Curve m_lineCurve = eng::Curve::Constant(0.1f);  ///< width along the line (start and end are used)
+    eng::Curve m_lineCurve = eng::Curve::Constant(0.1f);  ///< width along a plain line, 0 to 1
     float m_accuracy = 100;
 
     eng::LineRenderer* LineRender() const;
