@@ -254,13 +254,11 @@ struct Builder {
         // Steel, not the red of danger: a gate only holds the runner up.
         Parts::Shape(gate, "Leaf", Look::Rounded(), Look::Solid(kSteel, 0.45f), Vec3(0),
                      {LevelLayout::LANE_WIDTH + 0.4f, h, kThickness});
+        // Posts only as tall as the shut gate: a frame up to the open gate would stand between the camera and
+        // the runner.
         for (float x : {-1.0f, 1.0f})
             Parts::Shape(doors, "Post", Look::Rounded(), Look::Solid(Look::WOOD, 0.25f),
-                         {x * (LevelLayout::LANE_WIDTH / 2 + 0.45f), (h + kHeadroom) / 2 + 0.3f, 0},
-                         {0.4f, h + kHeadroom + 0.6f, 0.7f});
-        Parts::Shape(doors, "Lintel", Look::Rounded(), Look::Solid(Look::WOOD, 0.25f), {0, h + kHeadroom + 0.7f, 0},
-                     {LevelLayout::LANE_WIDTH + 1.3f, 0.4f, 0.7f});
-
+                         {x * (LevelLayout::LANE_WIDTH / 2 + 0.4f), (h + 0.3f) / 2, 0}, {0.3f, h + 0.3f, 0.6f});
         const Vec3 closed{0, h / 2, 0}, open{0, h / 2 + kHeadroom, 0};
         auto& pattern = doors.Add<kit::Pattern>();
         pattern.m_playOnStart = false;
