@@ -3,6 +3,7 @@
 #include "ads/manager/AdsInterface.h"
 #include "ads/ui/ClearInterstitialPopUp.h"
 #include "ads/ui/RewardAdBlocker.h"
+#include "analytics/localisation/UITextLookup.h"
 #include "content/core/CoreLook.h"
 #include "core/ui/UIAnimator.h"
 #include "game/hooks/TryCloseBannerPopUp.h"
@@ -18,6 +19,13 @@ using eng::Vec2;
 
 namespace {
 
+// Shows the text of a key of the language files on a label or a button's label.
+eng::Object& Localise(eng::Object& label, const char* key) {
+    eng::Object& text = label.Get<eng::Text>() ? label : *label.Find("Label");
+    text.Add<analytics::UITextLookup>().m_stringKey = key;
+    return label;
+}
+
 // A darkened screen with one card in its middle; returns the card.
 eng::Object& Shaded(eng::Object& root, Vec2 cardSize) {
     root.Add<eng::RectTransform>().Stretch();
@@ -31,22 +39,24 @@ eng::Object& Shaded(eng::Object& root, Vec2 cardSize) {
 void RewardAdBlocker(eng::Object& root) {
     eng::Object& card = Shaded(root, Vec2(420, 330));
     auto& blocker = root.Add<ads::RewardAdBlocker>();
-    look::Label(card, "Title", "Getting your video", Vec2(0.5f), Vec2(380, 56), Vec2(0, 105), 40, true);
+    Localise(look::Label(card, "Title", "", Vec2(0.5f), Vec2(380, 56), Vec2(0, 105), 40, true),
+             "Ads.RewardBlockerTitle");
     // Three dots for the wait; the blocker gives up by itself after its time.
     for (int i = 0; i < 3; ++i)
         look::Card(card, "Dot", Vec2(0.5f), Vec2(30, 30), Vec2(float(i - 1) * 50, 25), look::kSun, 15, false);
     eng::Object& dismiss =
-        look::Button(card, "Dismiss", "Not now", Vec2(0.5f), Vec2(240, 80), Vec2(0, -90), look::kStop);
+        Localise(look::Button(card, "Dismiss", "", Vec2(0.5f), Vec2(240, 80), Vec2(0, -90), look::kStop),
+                 "Ads.RewardBlockerDismiss");
     dismiss.Get<eng::Button>()->m_onClick.Add(&blocker, &ads::RewardAdBlocker::OnDismissPressed);
 }
 
 void ClearInterstitial(eng::Object& root) {
     eng::Object& card = Shaded(root, Vec2(420, 300));
     auto& popup = root.Add<ads::ClearInterstitialPopUp>();
-    look::Label(card, "Title", "Advert on its way", Vec2(0.5f), Vec2(380, 56), Vec2(0, 80), 40, true);
-    look::Label(card, "Body", "Carry on without it?", Vec2(0.5f), Vec2(380, 44), Vec2(0, 25), 30, true);
-    eng::Object& dismiss =
-        look::Button(card, "Dismiss", "Continue", Vec2(0.5f), Vec2(260, 84), Vec2(0, -80), look::kGo);
+    Localise(look::Label(card, "Title", "", Vec2(0.5f), Vec2(380, 56), Vec2(0, 80), 40, true), "Ads.ClearTitle");
+    Localise(look::Label(card, "Body", "", Vec2(0.5f), Vec2(380, 44), Vec2(0, 25), 30, true), "Ads.ClearBody");
+    eng::Object& dismiss = Localise(
+        look::Button(card, "Dismiss", "", Vec2(0.5f), Vec2(260, 84), Vec2(0, -80), look::kGo), "Ads.ClearContinue");
     dismiss.Get<eng::Button>()->m_onClick.Add(&popup, &ads::ClearInterstitialPopUp::OnClosePressed);
 }
 
@@ -58,7 +68,7 @@ void BannerCloseButton(eng::Object& root) {
     ring.m_color = eng::Color::Hex(look::kInk);
     ring.m_cornerRadius = 28;
     look::Card(root, "Face", Vec2(0.5f), Vec2(46, 46), Vec2(0), look::kPanel, 23, false);
-    look::Label(root, "Cross", "x", Vec2(0.5f), Vec2(40, 44), Vec2(0, 3), 34, true);
+    Localise(look::Label(root, "Cross", "", Vec2(0.5f), Vec2(40, 44), Vec2(0, 3), 34, true), "Ads.BannerClose");
     auto& offer = root.Add<TryCloseBannerPopUp>();
     root.Add<eng::Button>().m_onClick.Add(&offer, &TryCloseBannerPopUp::OnTryCloseBanner);
 }
