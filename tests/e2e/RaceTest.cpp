@@ -125,8 +125,8 @@ protected:
     static int RivalGlobules() {
         std::vector<Globule*> all;
         eng::Engine::Get().FindAll(all);
-        // The rival's track lies 20 to the left of the player's.
-        return int(std::count_if(all.begin(), all.end(), [](Globule* g) { return g->Owner().Position().x < -10; }));
+        // Counted by whose gun fired it, not by lane: the player's foam can spill over into the rival's track.
+        return int(std::count_if(all.begin(), all.end(), [](Globule* g) { return g->PlayerIndex() == 1; }));
     }
     /// The body's bones fall freely: they are moved by the engine's physics, not by the animation.
     static bool Ragdolled(const CharacterPlayer& runner) {
