@@ -1,6 +1,7 @@
 #include "analytics/localisation/TextManager.h"
 #include "analytics/localisation/UITextLookup.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/LocalisedText.h"
 #include "platform/scene/Object.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Text.h"
@@ -130,6 +131,23 @@ TEST_F(LocalisationTest, TextLookupShowsTheKeysText) {
     EXPECT_EQ(object->Get<eng::Text>()->GetText(), "PLAY");
     lookup->SetText("Menu.Missing");
     EXPECT_EQ(object->Get<eng::Text>()->GetText(), "-KEY NOT FOUND-");
+}
+
+}  // namespace
+
+namespace {
+
+// The core's own screens ask for dotted keys and keep their text when the language has none.
+TEST_F(LocalisationTest, TheCoreFindsDottedKeysAndNothingForMissingOnes) {
+    Package("en",
+            R"({"version": 1, "locale": "en", "text": {"LoadingScreen": {"Loading": "Loading..."}, "Top": "t"}})");
+    analytics::TextManager texts;
+    texts.Initialise(std::string("en"));
+    core::Zudorova::Register(std::make_unique<core::Zudorova::LocalisationAccess>(texts));
+    EXPECT_EQ(core::LocalisedText::Find("LoadingScreen.Loading"), "Loading...");
+    EXPECT_EQ(core::LocalisedText::Find("Top"), "t");
+    EXPECT_EQ(core::LocalisedText::Find("LoadingScreen.Missing"), std::nullopt);
+    EXPECT_EQ(core::LocalisedText::Find("LoadingScreen"), std::nullopt);
 }
 
 }  // namespace

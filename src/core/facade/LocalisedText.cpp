@@ -15,8 +15,12 @@ std::string LocalisedText::Get(const std::string& key) {
 
 std::optional<std::string> LocalisedText::Find(const std::string& key) {
     auto* localisation = Zudorova::Localisation();
-    if (!localisation || !localisation->Manager().Contains(key)) return std::nullopt;
-    return localisation->GetLocalisedString(key);
+    if (!localisation) return std::nullopt;
+    // Keys name a place in the language's tree ("LoadingScreen.Loading"), so the look-up itself tells whether
+    // the language has the text: the manager's "contains" sees only the top level.
+    std::string text = localisation->GetLocalisedString(key);
+    if (text == analytics::LocalisationManager::FALLBACK_TEXT) return std::nullopt;
+    return text;
 }
 
 std::string LocalisedText::Format(const std::string& key, std::initializer_list<std::string> arguments) {
