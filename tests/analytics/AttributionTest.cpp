@@ -7,8 +7,11 @@
 #include "analytics/events/GameSchemas.h"
 #include "core/facade/GDPRAccess.h"
 #include "core/facade/Vantrel.h"
+#include "platform/scene/Log.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/Attribution.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +157,39 @@ TEST_F(AttributionTest, CampaignLinksNeedTheirCampaign) {
         EXPECT_EQ(link, nullptr);
     });
     EXPECT_EQ(success, false);
+}
+
+// The desktop's own stand-in answers the start, as the game meets it when played on a computer.
+class DesktopAttributionTest : public test::ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        StartCore("US");
+        eng::Log::SetObserver(
+            [this](eng::Log::Level level, std::string_view line) { m_lines.emplace_back(level, std::string(line)); });
+    }
+    bool Logged(eng::Log::Level level, const std::string& line) const {
+        return std::ranges::find(m_lines, std::pair{level, line}) != m_lines.end();
+    }
+
+    std::vector<std::pair<eng::Log::Level, std::string>> m_lines;
+    AttributionManager m_manager;
+};
+
+TEST_F(DesktopAttributionTest, TheOpeningIsAttributedOnceAfterTheStartAndLogged) {
+    std::vector<std::string> opened;
+    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent.Add(
+        this, [&](const std::string& data) { opened.push_back(data); });
+    m_manager.Initialise();
+    const std::string launcher = R"({"link": "", "is_deeplink": "false"})";
+    EXPECT_EQ(opened, std::vector<std::string>{launcher});
+    EXPECT_TRUE(Logged(eng::Log::Level::Info, "onAppOpenAttribution: " + launcher));
+
+    eng::Attribution::AppOpenAttributionFailed.Raise("link lookup timed out");
+    EXPECT_TRUE(Logged(eng::Log::Level::Warning, "onAppOpenAttributionFailure: link lookup timed out"));
+    EXPECT_EQ(opened.size(), 1u);
+    AppsFlyerEventsListener::OnAppOpenAttributionSuccessEvent.RemoveKey(this);
+    for (const auto& [level, line] : m_lines) EXPECT_NE(level, eng::Log::Level::Error) << line;
 }
 
 TEST_F(AttributionTest, EveryFifthWatchedAdvertIsReported) {

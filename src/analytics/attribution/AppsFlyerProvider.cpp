@@ -58,12 +58,16 @@ void AppsFlyerEventsListener::OnCreate() {
     eng::Attribution::StartResponse.Add(this, &AppsFlyerEventsListener::Started);
     eng::Attribution::ConversionData.Add(this, &AppsFlyerEventsListener::Conversion);
     eng::Attribution::ConversionFailed.Add(this, &AppsFlyerEventsListener::ConversionFailed);
+    eng::Attribution::AppOpenAttribution.Add(this, &AppsFlyerEventsListener::AppOpened);
+    eng::Attribution::AppOpenAttributionFailed.Add(this, &AppsFlyerEventsListener::AppOpenFailed);
 }
 
 void AppsFlyerEventsListener::OnDestroy() {
     eng::Attribution::StartResponse.Remove(this, &AppsFlyerEventsListener::Started);
     eng::Attribution::ConversionData.Remove(this, &AppsFlyerEventsListener::Conversion);
     eng::Attribution::ConversionFailed.Remove(this, &AppsFlyerEventsListener::ConversionFailed);
+    eng::Attribution::AppOpenAttribution.Remove(this, &AppsFlyerEventsListener::AppOpened);
+    eng::Attribution::AppOpenAttributionFailed.Remove(this, &AppsFlyerEventsListener::AppOpenFailed);
 }
 
 // The events manager.

@@ -40,6 +40,8 @@ private:
     void Started(bool accepted) { OnAppsFlyerStartedEvent.Raise(accepted); }
     void Conversion(const std::string& data) { OnConversionDataSuccessEvent.Raise(data); }
     void ConversionFailed(const std::string& error) { OnConversionDataFailEvent.Raise(error); }
+    void AppOpened(const std::string& data) { OnAppOpenAttributionSuccessEvent.Raise(data); }
+    void AppOpenFailed(const std::string& error) { OnAppOpenAttributionFailEvent.Raise(error); }
 };
 
 /// Sends the in-app events that the settings enable: purchases, levels, advert clicks and views.

@@ -54,7 +54,8 @@ public:
 };
 
 /// The attribution service as it answers a fresh install: the start is accepted at once, the conversion
-/// data says "organic", and a click makes a store link of the promoted title.
+/// data says "organic", the opening is answered once as the launcher's (no link: a computer opens the game
+/// from its menu, never from a campaign), and a click makes a store link of the promoted title.
 class Attribution : public eng::Attribution::Backend {
 public:
     void Init(const std::string&, const std::string& appId) override {
@@ -65,6 +66,7 @@ public:
         m_started = true;
         eng::Attribution::StartResponse.Raise(true);
         eng::Attribution::ConversionData.Raise(R"({"af_status": "Organic"})");
+        eng::Attribution::AppOpenAttribution.Raise(R"({"link": "", "is_deeplink": "false"})");
     }
     void Stop(bool stopped) override {
         ServiceLog::Note("attribution", "stop", {{"stopped", stopped}});

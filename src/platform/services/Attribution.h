@@ -31,6 +31,9 @@ public:
     static inline Event<bool> StartResponse;                   ///< the start was accepted
     static inline Event<const std::string&> ConversionData;    ///< JSON text of the install's attribution
     static inline Event<const std::string&> ConversionFailed;  ///< the error text
+    /// JSON text of what brought the player into the game this time (the link it was opened from, if any).
+    static inline Event<const std::string&> AppOpenAttribution;
+    static inline Event<const std::string&> AppOpenAttributionFailed;  ///< the error text
 
     class Backend {
     public:
