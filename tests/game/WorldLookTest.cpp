@@ -154,6 +154,46 @@ TEST_F(WorldLook, ReColourPaintsWaterSkyAndTerrainAndRepaintsForTheNextLevel) {
     EXPECT_FLOAT_EQ(eng::RenderSettings::Current().sky.top.g, 0.4f);
 }
 
+TEST_F(WorldLook, LevelIndicesMapToTheirWorldAndStageAndTheOrderRepeats) {
+    auto& worlds = Object::Create("Worlds").Add<WorldManager>();
+    worlds.m_worldDatas = content::GameWorlds();
+    Frame();
+    worlds.SetWorldOrder({{"harbour", 5}, {"canyon", 10}, {"rooftops", 5}});
+    EXPECT_EQ(worlds.GetTotalNumberOfWorldLevels(), 20);
+    struct Case {
+        int index;
+        const char* world;
+        int stage, stages;
+        const char* after;
+    };
+    for (auto [index, world, stage, stages, after] : {Case{0, "harbour", 0, 5, "canyon"},
+                                                      {4, "harbour", 4, 5, "canyon"},
+                                                      {5, "canyon", 0, 10, "rooftops"},
+                                                      {14, "canyon", 9, 10, "rooftops"},
+                                                      {15, "rooftops", 0, 5, "harbour"},
+                                                      {17, "rooftops", 2, 5, "harbour"},
+                                                      {22, "harbour", 2, 5, "canyon"},
+                                                      {27, "canyon", 2, 10, "rooftops"}}) {
+        const WorldData* data = worlds.GetWorldDataFromLevelIndex(index);
+        ASSERT_NE(data, nullptr) << index;
+        EXPECT_EQ(data->worldClientID, world) << index;
+        EXPECT_EQ(worlds.GetStageNumberForLevelIndex(index), stage) << index;
+        EXPECT_EQ(worlds.GetNumStagesForLevelByIndex(index), stages) << index;
+        ASSERT_NE(worlds.GetWorldAfterIndex(index), nullptr) << index;
+        EXPECT_EQ(worlds.GetWorldAfterIndex(index)->worldClientID, after) << index;
+    }
+    EXPECT_FLOAT_EQ(worlds.GetProgressOfWorldByIndex(17, true), 3.0f / 5);
+    EXPECT_FLOAT_EQ(worlds.GetProgressOfWorldByIndex(17, false), 2.0f / 5);
+    EXPECT_EQ(worlds.GetWorldNumberForLevel(27), 1);
+
+    worlds.SetWorldOrder({{"harbour", 5}, {"lost", 5}});
+    EXPECT_EQ(worlds.GetWorldDataFromLevelIndex(7), nullptr);
+    EXPECT_EQ(worlds.GetStageNumberForLevelIndex(7), 2);
+    worlds.SetWorldOrder({});
+    EXPECT_EQ(worlds.GetWorldDataFromLevelIndex(0), nullptr);
+    EXPECT_EQ(worlds.GetStageNumberForLevelIndex(0), -1);
+}
+
 TEST_F(WorldLook, EachLevelGetsItsWorldsSceneryAndAnUnknownWorldNone) {
     auto& worlds = Object::Create("Worlds").Add<WorldManager>();
     worlds.m_worldDatas = content::GameWorlds();
