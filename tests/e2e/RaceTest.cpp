@@ -217,7 +217,7 @@ TEST_F(Race, AWinClimbsTheStaircaseAndPaysByItsMultiplierAndALossReplaysTheLevel
     ASSERT_TRUE(RunUntil([&] { return Screen() == "LevelCompleteScreen"; }, 240))
         << eng::Json::Encode(State()).value_or("");
     m_rig->SetAutoplay(false);
-    EXPECT_TRUE(RunUntil([&] { return Has(State()["texts"], "SO CLOSE"); }, 2)) << Joined(State()["texts"]);
+    EXPECT_TRUE(RunUntil([&] { return Has(State()["texts"], "SO CLOSE!"); }, 2)) << Joined(State()["texts"]);
     EXPECT_EQ(ShownEarnings(), BaseEarnings(2, false));
     Collect();
     Value state = State();

@@ -1,6 +1,7 @@
 #include "content/analytics/ServiceTemplates.h"
 
 #include "analytics/consent/PopUpGDPR.h"
+#include "analytics/localisation/UITextLookup.h"
 #include "analytics/rating/RatePopUp.h"
 #include "content/core/CoreLook.h"
 #include "core/boot/Bootstrap.h"
@@ -48,13 +49,16 @@ void BuildGDPR(Object& root) {
     tick.SetActive(false);
     popup.m_tick = &tick;
     Object& confirm = Label(accept, "Confirm", "I am over 16 and agree", {0, 1}, {350, 60}, {86, 0}, 24, true);
+    confirm.Add<analytics::UITextLookup>().m_stringKey = "GDPR.IAgree";
     confirm.Get<eng::Text>()->m_alignment = eng::TextAlign::MiddleLeft;
     Object& agree = Button(accept, "Agree", "AGREE", {0.5f, 0}, {300, 96}, {0, 10}, kGo);
     popup.m_okButton = agree.Get<eng::Button>();
     popup.m_okText = agree.Find("Label")->Get<eng::Text>();
+    agree.Find("Label")->Add<analytics::UITextLookup>().m_stringKey = "GDPR.Accept";
     agree.Get<eng::Button>()->m_onClick.Add("agree", [&popup] { popup.OnAgreePressed(true); }, &popup);
 
     Object& noThanks = Button(card, "Dismiss", "NO THANKS", {0.5f, 0}, {240, 70}, {0, 70}, kStop);
+    noThanks.Find("Label")->Add<analytics::UITextLookup>().m_stringKey = "GDPR.NoThanks";
     noThanks.Get<eng::Button>()->m_onClick.Add("refuse", [&popup] { popup.OnAgreePressed(false); }, &popup);
     popup.m_noThanks = &noThanks;
     popup.m_footer = Label(card, "Footer", "", {0.5f, 0}, {420, 36}, {0, 22}, 20, true).Get<eng::Text>();

@@ -1,9 +1,11 @@
 #include "content/game/Screens.h"
 
+#include "analytics/localisation/UITextLookup.h"
 #include "content/core/CoreLook.h"
 #include "content/game/Look.h"
 #include "content/game/look/Home.h"
 #include "content/kit/KitUi.h"
+#include "core/facade/LocalisedText.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
 #include "game/camera/CameraController.h"
@@ -204,10 +206,11 @@ void BuildLevelComplete(Object& root) {
     eng::Text& title = Title(root, "Result", "", Vec2(480, 110), Vec2(0, 230), 80);
     eng::Ref<eng::Text> titleRef = title;
     auto& controller = root.Add<core::UiAnimationController>();
-    auto banner = [titleRef](const char* word, uint32_t colour) {
-        return [titleRef, word, colour](Object&, float t) {
+    // The result word in the player's language; the English word while no language is loaded.
+    auto banner = [titleRef](const char* key, const char* word, uint32_t colour) {
+        return [titleRef, key, word, colour](Object&, float t) {
             if (eng::Text* tx = titleRef.Get()) {
-                tx->SetText(word);
+                tx->SetText(core::LocalisedText::Find(key).value_or(word));
                 tx->m_color = eng::Color::Hex(colour);
                 const float k =
                     t < 1 ? 0.6f + 0.4f * std::min(1.0f, t * 2) + 0.15f * std::sin(std::min(t, 1.0f) * 3.14f) : 1;
@@ -215,13 +218,17 @@ void BuildLevelComplete(Object& root) {
             }
         };
     };
-    controller.m_states = {{LevelCompleteScreen::ANIM_LEVEL_COMPLETE_IN, 0.6f, false, "", banner("YOU WIN!", 0xffd23f)},
-                           {LevelCompleteScreen::ANIM_LEVEL_FAIL_IN, 0.6f, false, "", banner("SO CLOSE", 0x7fb7e6)}};
+    controller.m_states = {{LevelCompleteScreen::ANIM_LEVEL_COMPLETE_IN, 0.6f, false, "",
+                            banner("LevelCompleteScreen.YouWin", "YOU WIN!", 0xffd23f)},
+                           {LevelCompleteScreen::ANIM_LEVEL_FAIL_IN, 0.6f, false, "",
+                            banner("LevelCompleteScreen.YouLose", "SO CLOSE!", 0x7fb7e6)}};
     auto& animator = root.Add<core::UIAnimator>();
     animator.AddState(LevelCompleteScreen::ANIM_LEVEL_COMPLETE_IN);
     animator.AddState(LevelCompleteScreen::ANIM_LEVEL_FAIL_IN);
     screen.m_uiAnimator = animator;
-    Title(root, "Earned", "YOU EARNED", Vec2(400, 50), Vec2(0, 110), 34).m_color = eng::Color::Hex(0xf2e9dc);
+    eng::Text& earned = Title(root, "Earned", "YOU EARNED", Vec2(400, 50), Vec2(0, 110), 34);
+    earned.m_color = eng::Color::Hex(0xf2e9dc);
+    earned.Owner().Add<analytics::UITextLookup>().m_stringKey = "LevelCompleteScreen.YouEarned";
     screen.m_moneyEarnedText = Title(root, "Amount", "0", Vec2(400, 100), Vec2(0, 40), 84);
     Object& group = eng::Object::Create("Buttons", &root);
     group.Add<eng::RectTransform>().Stretch();
