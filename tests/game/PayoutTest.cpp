@@ -2,6 +2,7 @@
 
 #include "analytics/events/GameSchemas.h"
 #include "content/game/Screens.h"
+#include "game/foam/FoamManager.h"
 #include "game/hud/ProjectAnalyticsHandler.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/bank/SimpleBank.h"
@@ -22,6 +23,7 @@ public:
         closed.push_back(m_event.GetDictValue<analytics::GameStageRewardType, std::string>());
     }
 
+    const analytics::GameOverStatsSchema& Event() const { return m_event; }
     std::vector<std::string> closed;
 
 private:
@@ -114,6 +116,27 @@ TEST_F(Payout, AWatchedTriplePaysThreeTimesInAll) {
     Frames(2);
     EXPECT_EQ(Coins(), before + 3 * screen.MoneyEarned());
     EXPECT_EQ(m_sink->closed, std::vector<std::string>{"triple"});
+}
+
+TEST_F(Payout, ALostRaceReportsItsRestartsTurboAndTheFoamLeftRoundedToEven) {
+    using namespace analytics;
+    ProjectAnalyticsHandler::ResetVars();
+    ProjectAnalyticsHandler::IncreasNumTimesRestarted();
+    struct Case {
+        float foam;
+        int32_t reported;
+    };
+    for (auto [foam, reported] : {Case{37.5f, 38}, {62.5f, 62}}) {
+        FoamManager::Set(foam, 100);
+        ProjectAnalyticsHandler::SendLevelCompleteEvent(false);
+        const GameOverStatsSchema& e = m_sink->Event();
+        EXPECT_EQ((e.GetDictValue<GameStageCount, int32_t>()), reported) << foam;
+        EXPECT_EQ((e.GetDictValue<GameStageOutcome, std::string>()), "failed");
+        EXPECT_EQ((e.GetDictValue<GameStagePlayerObjectHealth, int32_t>()), 0);  // no deaths saved
+        EXPECT_EQ((e.GetDictValue<GameStagePlayerObjectCount, int32_t>()), 1);
+        EXPECT_FALSE((e.GetDictValue<GameStageRewardUsed, bool>()));
+        EXPECT_FLOAT_EQ((e.GetDictValue<GameStageProgression, float>()), 1.0f);
+    }
 }
 
 }  // namespace
