@@ -5,7 +5,9 @@
 #include "game/level/objects/FoamTrigger.h"
 #include "game/level/objects/MovingHazard.h"
 #include "game/race/GameplayEvents.h"
+#include "game/tutorial/FTUETarget.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -79,6 +81,29 @@ TEST_F(LevelObjects, FoamHoldsAFallingFloorUntilThePlayerDies) {
     falling.OnPlayerHitFallTrigger(globule);
     EXPECT_TRUE(falling.HasFallen());
     EXPECT_FALSE(body.IsKinematic());
+}
+
+TEST_F(LevelObjects, ATutorialTargetCompletesOnItsSixthDistinctFoamedCellOfTen) {
+    Object& zone = Object::Create("Target");
+    auto& target = zone.Add<FTUETarget>();
+    target.m_targetHitColliderPercent = 0.6f;
+    std::vector<FTUEFoamTrigger*> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(&Object::Create("Cell", &zone).Add<FTUEFoamTrigger>());
+    eng::Collider& globule = Globule();
+    globule.Owner().SetLayer(eng::Layers::NameToLayer("Globule"));
+    Frame();
+    int completions = 0;
+    GameplayEvents::DeactivateFTUE.Add(this, [&] { ++completions; });
+    for (int i = 0; i < 5; ++i) {
+        cells[size_t(i)]->OnTriggerEnter(globule);
+        cells[0]->OnTriggerEnter(globule);  // more foam on a counted cell counts no more
+    }
+    EXPECT_FALSE(target.Completed());
+    cells[5]->OnTriggerEnter(globule);
+    EXPECT_TRUE(target.Completed());
+    cells[6]->OnTriggerEnter(globule);
+    EXPECT_EQ(completions, 1);
+    GameplayEvents::DeactivateFTUE.RemoveKey(this);
 }
 
 }  // namespace
