@@ -1,5 +1,7 @@
 #include "RaceFixture.h"
 
+#include "content/game/look/Characters.h"
+#include "core/ui/UIAnimator.h"
 #include "game/foam/FoamManager.h"
 #include "game/foam/Weapon.h"
 #include "game/race/GameplayEvents.h"
@@ -107,6 +109,45 @@ TEST_F(Runners, TurboBeforeTheModelIsReadyStillGivesTheOwnLookBack) {
     body.m_cosmeticHolder->GetAllInChildren(renderers, true);
     ASSERT_FALSE(renderers.empty());
     for (const eng::MeshRenderer* r : renderers) EXPECT_NE(r->m_material, body.m_turboMaterial) << r->Name();
+}
+
+// Changing clothes mid-run: the new model takes up the stride where the old one was and the hand stays on
+// the gun.
+TEST_F(Runners, AModelSwappedMidRunKeepsItsStrideAndItsGrip) {
+    eng::Object& track = Track({P(Kind::Floor, {{Field::Length, 40}}), P(Kind::Finish)});
+    CharacterPlayer& runner = MakeRunner(track);
+    Character& body = *runner.GetCharacter();
+    RunFor(0.2);  // the countdown: the model is ready when the race starts
+    GameplayEvents::SendCountdownFinishedEvent();
+    auto stride = [&]() -> const core::UiAnimationController* {
+        return body.Animator() ? body.Animator()->GetAnimator() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const core::UiAnimationController* c = stride();
+            if (!c) return false;
+            const float t = c->NormalizedTime();
+            return c->CurrentStateName() == Character::ANIM_RUN && t - std::floor(t) > 0.4f && t - std::floor(t) < 0.6f;
+        },
+        3));
+    // Swapped inside a frame, as the wardrobe does, so the old model is gone when the new one is looked up.
+    float before = 0;
+    double swappedAt = 0;
+    runner.StartRoutine([](Character& b, float& phase, double& at) -> eng::Routine {
+        co_await eng::NextFrame();
+        phase = b.Animator()->GetAnimator()->NormalizedTime();
+        at = eng::Time::GameTime();
+        b.SwapCosmetic(content::characters::Template(2));
+    }(body, before, swappedAt));
+    RunFor(0.1);  // the new model's references arrive a frame after the swap
+    const core::UiAnimationController* now = stride();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->CurrentStateName(), Character::ANIM_RUN);
+    const float expected = before + float(eng::Time::GameTime() - swappedAt) / now->CurrentClipLength();
+    EXPECT_NEAR(now->NormalizedTime(), expected, 0.1f);
+    RunFor(0.3);
+    const eng::Object* hand = body.Owner().FindDeep(Character::RIGHT_HAND_BONE);
+    EXPECT_LT(eng::Length(hand->Position() - body.m_IKweaponTransform->Position()), 0.03f);
 }
 
 }  // namespace

@@ -45,9 +45,14 @@ void Character::UpdateCosmeticComponents(const std::string& cosmeticId) {
 }
 
 void Character::SwapCosmetic(const std::string& modelTemplate) {
+    // The new model takes up the state where the old one was, so a swap mid-run does not restart the stride.
     std::string state;
     float time = 0;
-    if (core::UIAnimator* animator = m_uiAnimator.Get()) state = animator->GetCurrentAnim();
+    if (core::UIAnimator* animator = m_uiAnimator.Get())
+        if (const core::UiAnimationController* controller = animator->GetAnimator()) {
+            state = controller->CurrentStateName();
+            time = controller->NormalizedTime();
+        }
     if (m_cosmeticHolder) {
         if (eng::Object* old = m_cosmeticHolder->Child(0)) eng::Object::Destroy(*old);
         eng::Templates::Instantiate(modelTemplate, m_cosmeticHolder.Get());
