@@ -3,6 +3,7 @@
 #include "content/game/GameContent.h"
 #include "content/game/Screens.h"
 #include "core/screens/ScreenManager.h"
+#include "game/camera/CameraController.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorldManager.h"
@@ -12,6 +13,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/progress/GameProgressManager.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "settings/levels/LevelRecords.h"
 
@@ -42,6 +44,7 @@ TEST_F(MainScene, AFreshInstallOpensTheTutorialAndItsRaceStartsByItself) {
     CharacterPlayer* runner = Level::Instance()->GetPlayer();
     ASSERT_TRUE(RunUntil([&] { return runner->GetState() == CharacterPlayer::State::RUNNING; }, 4));
     EXPECT_TRUE(GameManager::Instance()->FTUEActive());
+    EXPECT_TRUE(CameraController::Existing()->Camera()->m_depthTexture);
 }
 
 // Without a world for the level (no world order, or one that ends early) the win still counts: the scenery,

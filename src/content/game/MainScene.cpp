@@ -4,6 +4,7 @@
 #include "content/game/look/Worlds.h"
 #include "core/ui/VantrelCanvas.h"
 #include "game/camera/CameraController.h"
+#include "game/camera/DepthTexture.h"
 #include "game/hooks/LoadingScreenHolders.h"
 #include "game/level/ClientGameSettings.h"
 #include "game/level/LevelManager.h"
@@ -51,6 +52,7 @@ void BuildMain(eng::Scene&) {
     camera.m_fieldOfView = 50;
     auto& controller = cameraObject.Add<CameraController>();
     controller.m_camera = &camera;
+    cameraObject.Add<DepthTexture>();
 
     Object& canvasObject = Object::Create("GameCanvas");
     canvasObject.Add<eng::RectTransform>();
