@@ -4,7 +4,7 @@ namespace core {
 namespace {
 
 // Indexed by SdkBucket.
-const BucketSpec kSpecs[] = {
+const BucketEntry kBuckets[] = {
     {"BUCKET_DEVICE", {"vendor_id"}},
     {"BUCKET_USE_STATS",
      {"stats_session_count", "stats_boot_count", "stats_install_time", "stats_session_count_this_version",
@@ -52,7 +52,7 @@ std::vector<std::unique_ptr<BucketBase>> Make() {
 
 }  // namespace
 
-const BucketSpec& GetBucketSpec(SdkBucket bucket) { return kSpecs[size_t(bucket)]; }
+const BucketEntry& GetBucketEntry(SdkBucket bucket) { return kBuckets[size_t(bucket)]; }
 
 std::vector<std::unique_ptr<BucketBase>> CreateSdkBuckets() {
     using enum SdkBucket;

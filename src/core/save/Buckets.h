@@ -38,20 +38,20 @@ enum class SdkBucket {
     Quests,
 };
 
-struct BucketSpec {
+struct BucketEntry {
     const char* storageKey;
     std::initializer_list<const char*> keyNames;
 };
 
 /// The storage key and key names of an SDK bucket.
-const BucketSpec& GetBucketSpec(SdkBucket bucket);
+const BucketEntry& GetBucketEntry(SdkBucket bucket);
 
 /// A bucket of the catalogue.
 template <SdkBucket Which>
 class CatalogueBucket : public BucketBase {
 public:
-    std::string GetBucketKey() const override { return GetBucketSpec(Which).storageKey; }
-    void AddKeys(KeyTable& keys) override { Declare(keys, GetBucketSpec(Which).keyNames); }
+    std::string GetBucketKey() const override { return GetBucketEntry(Which).storageKey; }
+    void AddKeys(KeyTable& keys) override { Declare(keys, GetBucketEntry(Which).keyNames); }
 };
 
 using BucketDevice = CatalogueBucket<SdkBucket::Device>;
@@ -62,7 +62,7 @@ using BucketCore = CatalogueBucket<SdkBucket::Core>;
 using BucketAds = CatalogueBucket<SdkBucket::Ads>;
 using BucketGDPR = CatalogueBucket<SdkBucket::GDPR>;
 using BucketProducts = CatalogueBucket<SdkBucket::Products>;
-using BucketSpecialOffer = CatalogueBucket<SdkBucket::SpecialOffer>;
+using BucketEntryialOffer = CatalogueBucket<SdkBucket::SpecialOffer>;
 using BucketSubscription = CatalogueBucket<SdkBucket::Subscription>;
 using BucketCrossPromotion = CatalogueBucket<SdkBucket::CrossPromotion>;
 using BucketXPromo = CatalogueBucket<SdkBucket::XPromo>;

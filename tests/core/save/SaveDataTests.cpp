@@ -205,7 +205,7 @@ TEST(BucketCatalogue, EveryKeyNameHasOneOwnerAndStorageKeysAreExact) {
     size_t declared = 0;
     for (auto& b : buckets) {
         b->AddKeys(keys);
-        declared += core::GetBucketSpec(core::SdkBucket(&b - &buckets[0])).keyNames.size();
+        declared += core::GetBucketEntry(core::SdkBucket(&b - &buckets[0])).keyNames.size();
     }
     EXPECT_EQ(buckets.size(), 20u);
     EXPECT_EQ(keys.size(), declared);

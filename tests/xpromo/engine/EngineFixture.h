@@ -51,30 +51,30 @@ protected:
         }
         return creative;
     }
-    struct CampaignSpec {
+    struct CampaignRow {
         std::string campaignID, creativeID, type = "testing";
         int32_t impressionIndex = 0;
         float probability = 1, minBid = 0, maxBid = 1, minLtv = 0;
     };
-    static std::shared_ptr<backend::XPromoCampaign> Campaign(const CampaignSpec& spec) {
+    static std::shared_ptr<backend::XPromoCampaign> Campaign(const CampaignRow& row) {
         auto campaign = std::make_shared<backend::XPromoCampaign>();
-        campaign->campaignID = spec.campaignID;
-        campaign->creativeID = spec.creativeID;
-        campaign->type = spec.type;
-        campaign->impressionIndex = spec.impressionIndex;
-        campaign->probability = spec.probability;
-        campaign->minBid = spec.minBid;
-        campaign->maxBid = spec.maxBid;
-        campaign->minLtv = spec.minLtv;
+        campaign->campaignID = row.campaignID;
+        campaign->creativeID = row.creativeID;
+        campaign->type = row.type;
+        campaign->impressionIndex = row.impressionIndex;
+        campaign->probability = row.probability;
+        campaign->minBid = row.minBid;
+        campaign->maxBid = row.maxBid;
+        campaign->minLtv = row.minLtv;
         return campaign;
     }
     /// Gives the engine a campaign answer, as a fresh backend answer would.
-    void Answer(const std::vector<CampaignSpec>& campaigns,
+    void Answer(const std::vector<CampaignRow>& campaigns,
                 const std::vector<std::shared_ptr<backend::XPromoCreative>>& creatives, float currentLtv = 0) {
         m_struct = std::make_shared<backend::XPromoStruct>();
         m_struct->currentLtv = currentLtv;
         m_struct->weightedCampaigns.emplace();
-        for (const auto& spec : campaigns) m_struct->weightedCampaigns->push_back(Campaign(spec));
+        for (const auto& row : campaigns) m_struct->weightedCampaigns->push_back(Campaign(row));
         Engine().InitializeXPromoAds(m_struct.get(), creatives);
         Engine().PreselectTestingAdForAllTypes();
     }
