@@ -22,6 +22,7 @@
 #include "platform/ui/Selectable.h"
 #include "settings/document/GameSettingsRecord.h"
 
+#include <iterator>
 #include <numeric>
 
 namespace kit {
@@ -161,75 +162,66 @@ void ExponentialRetry::Update(float time) {
 
 namespace {
 
+// The nicknames that both lists of computer players' names start with.
+constexpr const char* kNicknames[] = {
+    "Ace",       "Blaze",    "Bolt",    "Comet",  "Dash",    "Echo",    "Flash",   "Ghost",   "Jinx",      "Kite",
+    "Lynx",      "Maverick", "Nova",    "Onyx",   "Pixel",   "Quill",   "Rogue",   "Sky",     "Turbo",     "Vex",
+    "Wiz",       "Zed",      "Arrow",   "Badger", "Bandit",  "Beacon",  "Biscuit", "Blitz",   "Bongo",     "Boomer",
+    "Breeze",    "Bubbles",  "Buzz",    "Cactus", "Captain", "Chase",   "Chili",   "Cinder",  "Clover",    "Cobalt",
+    "Cosmo",     "Cricket",  "Crunch",  "Dazzle", "Diesel",  "Dingo",   "Domino",  "Drift",   "Dynamo",    "Ember",
+    "Falcon",    "Fizz",     "Flint",   "Fluffy", "Foxtrot", "Frost",   "Fuzzy",   "Gadget",  "Gecko",     "Giggles",
+    "Glider",    "Gizmo",    "Goose",   "Gravy",  "Griffin", "Gumdrop", "Hawk",    "Hopper",  "Hurricane", "Iggy",
+    "Jazz",      "Jelly",    "Jester",  "Jet",    "Jumbo",   "Karma",   "Kiwi",    "Koala",   "Laser",     "Lemon",
+    "Lightning", "Lucky",    "Mango",   "Marble", "Meteor",  "Midge",   "Mocha",   "Monkey",  "Muffin",    "Nacho",
+    "Nimbus",    "Noodle",   "Nugget",  "Orbit",  "Otter",   "Panda",   "Peanut",  "Pebble",  "Pepper",    "Phoenix",
+    "Pickle",    "Pogo",     "Pretzel", "Puddle", "Quasar",  "Radar",   "Raptor",  "Razz",    "Ripple",    "Rocket",
+    "Rusty",     "Sabre",    "Scout",   "Shadow", "Snappy",  "Socks",   "Sparky",  "Spike",   "Sprinkle",  "Sprout",
+    "Squid",     "Storm",    "Sunny",   "Taco",   "Thunder", "Tiger",   "Toffee",  "Tornado", "Twister",   "Viper"};
+
+// The shared nicknames followed by the names a list adds.
+std::vector<std::string> WithNicknames(std::initializer_list<const char*> more) {
+    std::vector<std::string> names(std::begin(kNicknames), std::end(kNicknames));
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
+
 // Nicknames with given names in Chinese characters, Japanese kana and Korean Hangul.
 std::vector<std::string>& Names() {
-    static std::vector<std::string> names{
-        "Ace",     "Blaze",    "Bolt",     "Comet",   "Dash",    "Echo",      "Flash",  "Ghost",   "Jinx",
-        "Kite",    "Lynx",     "Maverick", "Nova",    "Onyx",    "Pixel",     "Quill",  "Rogue",   "Sky",
-        "Turbo",   "Vex",      "Wiz",      "Zed",     "Arrow",   "Badger",    "Bandit", "Beacon",  "Biscuit",
-        "Blitz",   "Bongo",    "Boomer",   "Breeze",  "Bubbles", "Buzz",      "Cactus", "Captain", "Chase",
-        "Chili",   "Cinder",   "Clover",   "Cobalt",  "Cosmo",   "Cricket",   "Crunch", "Dazzle",  "Diesel",
-        "Dingo",   "Domino",   "Drift",    "Dynamo",  "Ember",   "Falcon",    "Fizz",   "Flint",   "Fluffy",
-        "Foxtrot", "Frost",    "Fuzzy",    "Gadget",  "Gecko",   "Giggles",   "Glider", "Gizmo",   "Goose",
-        "Gravy",   "Griffin",  "Gumdrop",  "Hawk",    "Hopper",  "Hurricane", "Iggy",   "Jazz",    "Jelly",
-        "Jester",  "Jet",      "Jumbo",    "Karma",   "Kiwi",    "Koala",     "Laser",  "Lemon",   "Lightning",
-        "Lucky",   "Mango",    "Marble",   "Meteor",  "Midge",   "Mocha",     "Monkey", "Muffin",  "Nacho",
-        "Nimbus",  "Noodle",   "Nugget",   "Orbit",   "Otter",   "Panda",     "Peanut", "Pebble",  "Pepper",
-        "Phoenix", "Pickle",   "Pogo",     "Pretzel", "Puddle",  "Quasar",    "Radar",  "Raptor",  "Razz",
-        "Ripple",  "Rocket",   "Rusty",    "Sabre",   "Scout",   "Shadow",    "Snappy", "Socks",   "Sparky",
-        "Spike",   "Sprinkle", "Sprout",   "Squid",   "Storm",   "Sunny",     "Taco",   "Thunder", "Tiger",
-        "Toffee",  "Tornado",  "Twister",  "Viper",   "Finn",    "Gus",       "Hugo",   "Iris",    "Jade",
-        "Leo",     "Max",      "Nina",     "Otto",    "Pia",     "Anna",      "Ben",    "Chloe",   "Dan",
-        "Eva",     "Ada",      "Alba",     "Amir",    "Arlo",    "Axel",      "Bea",    "Bruno",   "Cara",
-        "Cleo",    "Dara",     "Eli",      "Emil",    "Ezra",    "Faye",      "Gia",    "Hana",    "Ida",
-        "Ines",    "Ivo",      "Jona",     "Juno",    "Kai",     "Kira",      "Lars",   "Lena",    "Lio",
-        "Luca",    "Luna",     "Mara",     "Mila",    "Milo",    "Nala",      "Noor",   "Omar",    "Oona",
-        "浩然",    "子涵",     "欣怡",     "梓轩",    "雨桐",    "宇轩",      "诗涵",   "子墨",    "梓涵",
-        "一诺",    "俊杰",     "思彤",     "嘉怡",    "明轩",    "若曦",      "天佑",   "佳琪",    "晨阳",
-        "可馨",    "博文",     "雅婷",     "志强",    "丽娜",    "文博",      "海燕",   "さくら",  "はると",
-        "ゆい",    "そうた",   "ひなた",   "りく",    "あおい",  "ゆうと",    "めい",   "かいと",  "ゆな",
-        "れん",    "はな",     "そら",     "みお",    "たくみ",  "あかり",    "けんた", "ひまり",  "だいち",
-        "ことね",  "しょう",   "なつき",   "ゆうき",  "かえで",  "민준",      "서연",   "지우",    "하준",
-        "서윤",    "도윤",     "지민",     "예준",    "하은",    "시우",      "수아",   "주원",    "지유",
-        "건우",    "채원",     "우진",     "다은",    "현우",    "소율",      "선우",   "예린",    "연우",
-        "지안",    "유준",     "하린"};
+    static std::vector<std::string> names = WithNicknames(
+        {"Finn",   "Gus",    "Hugo",   "Iris",   "Jade",   "Leo",    "Max",    "Nina",   "Otto",   "Pia",    "Anna",
+         "Ben",    "Chloe",  "Dan",    "Eva",    "Ada",    "Alba",   "Amir",   "Arlo",   "Axel",   "Bea",    "Bruno",
+         "Cara",   "Cleo",   "Dara",   "Eli",    "Emil",   "Ezra",   "Faye",   "Gia",    "Hana",   "Ida",    "Ines",
+         "Ivo",    "Jona",   "Juno",   "Kai",    "Kira",   "Lars",   "Lena",   "Lio",    "Luca",   "Luna",   "Mara",
+         "Mila",   "Milo",   "Nala",   "Noor",   "Omar",   "Oona",   "浩然",   "子涵",   "欣怡",   "梓轩",   "雨桐",
+         "宇轩",   "诗涵",   "子墨",   "梓涵",   "一诺",   "俊杰",   "思彤",   "嘉怡",   "明轩",   "若曦",   "天佑",
+         "佳琪",   "晨阳",   "可馨",   "博文",   "雅婷",   "志强",   "丽娜",   "文博",   "海燕",   "さくら", "はると",
+         "ゆい",   "そうた", "ひなた", "りく",   "あおい", "ゆうと", "めい",   "かいと", "ゆな",   "れん",   "はな",
+         "そら",   "みお",   "たくみ", "あかり", "けんた", "ひまり", "だいち", "ことね", "しょう", "なつき", "ゆうき",
+         "かえで", "민준",   "서연",   "지우",   "하준",   "서윤",   "도윤",   "지민",   "예준",   "하은",   "시우",
+         "수아",   "주원",   "지유",   "건우",   "채원",   "우진",   "다은",   "현우",   "소율",   "선우",   "예린",
+         "연우",   "지안",   "유준",   "하린"});
     return names;
 }
 
 // Latin letters only: nicknames, a few with digits, given names and a few given names with an initial.
 std::vector<std::string>& RestrictedNames() {
-    static std::vector<std::string> names{
-        "Ace",      "Blaze",    "Bolt",     "Comet",     "Dash",    "Echo",      "Flash",      "Ghost",   "Jinx",
-        "Kite",     "Lynx",     "Maverick", "Nova",      "Onyx",    "Pixel",     "Quill",      "Rogue",   "Sky",
-        "Turbo",    "Vex",      "Wiz",      "Zed",       "Arrow",   "Badger",    "Bandit",     "Beacon",  "Biscuit",
-        "Blitz",    "Bongo",    "Boomer",   "Breeze",    "Bubbles", "Buzz",      "Cactus",     "Captain", "Chase",
-        "Chili",    "Cinder",   "Clover",   "Cobalt",    "Cosmo",   "Cricket",   "Crunch",     "Dazzle",  "Diesel",
-        "Dingo",    "Domino",   "Drift",    "Dynamo",    "Ember",   "Falcon",    "Fizz",       "Flint",   "Fluffy",
-        "Foxtrot",  "Frost",    "Fuzzy",    "Gadget",    "Gecko",   "Giggles",   "Glider",     "Gizmo",   "Goose",
-        "Gravy",    "Griffin",  "Gumdrop",  "Hawk",      "Hopper",  "Hurricane", "Iggy",       "Jazz",    "Jelly",
-        "Jester",   "Jet",      "Jumbo",    "Karma",     "Kiwi",    "Koala",     "Laser",      "Lemon",   "Lightning",
-        "Lucky",    "Mango",    "Marble",   "Meteor",    "Midge",   "Mocha",     "Monkey",     "Muffin",  "Nacho",
-        "Nimbus",   "Noodle",   "Nugget",   "Orbit",     "Otter",   "Panda",     "Peanut",     "Pebble",  "Pepper",
-        "Phoenix",  "Pickle",   "Pogo",     "Pretzel",   "Puddle",  "Quasar",    "Radar",      "Raptor",  "Razz",
-        "Ripple",   "Rocket",   "Rusty",    "Sabre",     "Scout",   "Shadow",    "Snappy",     "Socks",   "Sparky",
-        "Spike",    "Sprinkle", "Sprout",   "Squid",     "Storm",   "Sunny",     "Taco",       "Thunder", "Tiger",
-        "Toffee",   "Tornado",  "Twister",  "Viper",     "Ace7",    "Blaze99",   "Bolt1",      "Comet42", "Dash3",
-        "Echo88",   "Flash5",   "Ghost21",  "Jinx64",    "Kite8",   "Lynx12",    "Maverick77", "Nova2",   "Onyx50",
-        "Pixel9",   "Quill33",  "Rogue4",   "Sky11",     "Turbo6",  "Vex90",     "Wiz13",      "Zed24",   "Arrow36",
-        "Badger48", "Bandit55", "Beacon66", "Biscuit71", "Blitz83", "Bongo95",   "Boomer10",   "Finn",    "Gus",
-        "Hugo",     "Iris",     "Jade",     "Leo",       "Max",     "Nina",      "Otto",       "Pia",     "Anna",
-        "Ben",      "Chloe",    "Dan",      "Eva",       "Ada",     "Alba",      "Amir",       "Arlo",    "Axel",
-        "Bea",      "Bruno",    "Cara",     "Cleo",      "Dara",    "Eli",       "Emil",       "Ezra",    "Faye",
-        "Gia",      "Hana",     "Ida",      "Ines",      "Ivo",     "Jona",      "Juno",       "Kai",     "Kira",
-        "Lars",     "Lena",     "Lio",      "Luca",      "Luna",    "Mara",      "Mila",       "Milo",    "Nala",
-        "Noor",     "Omar",     "Oona",     "Pablo",     "Quinn",   "Rafa",      "Remy",       "Rosa",    "Sami",
-        "Sana",     "Theo",     "Tova",     "Uma",       "Vera",    "Vito",      "Wren",       "Yara",    "Yusuf",
-        "Zara",     "Zoe",      "Aiko",     "Basil",     "Cyrus",   "Dina",      "Elsa",       "Fern",    "Gwen",
-        "Hector",   "Ilse",     "Jonas",    "Kofi",      "Lotta",   "Malik",     "Finn.K",     "Gus.T",   "Hugo.R",
-        "Iris.M",   "Jade.S",   "Leo.B",    "Max.L",     "Nina.D",  "Otto.F",    "Pia.G",      "Anna.H",  "Ben.J",
-        "Chloe.N",  "Dan.P",    "Eva.W",    "Ada.A",     "Alba.C",  "Amir.E",    "Arlo.V",     "Axel.Y",  "Bea.Z",
-        "Bruno.O",  "Cara.I",   "Cleo.U",   "Dara.K",    "Eli.T",   "Emil.R",    "Ezra.M",     "Faye.S",  "Gia.B",
-        "Hana.L"};
+    static std::vector<std::string> names = WithNicknames(
+        {"Ace7",    "Blaze99", "Bolt1",      "Comet42", "Dash3",   "Echo88",   "Flash5",   "Ghost21",  "Jinx64",
+         "Kite8",   "Lynx12",  "Maverick77", "Nova2",   "Onyx50",  "Pixel9",   "Quill33",  "Rogue4",   "Sky11",
+         "Turbo6",  "Vex90",   "Wiz13",      "Zed24",   "Arrow36", "Badger48", "Bandit55", "Beacon66", "Biscuit71",
+         "Blitz83", "Bongo95", "Boomer10",   "Finn",    "Gus",     "Hugo",     "Iris",     "Jade",     "Leo",
+         "Max",     "Nina",    "Otto",       "Pia",     "Anna",    "Ben",      "Chloe",    "Dan",      "Eva",
+         "Ada",     "Alba",    "Amir",       "Arlo",    "Axel",    "Bea",      "Bruno",    "Cara",     "Cleo",
+         "Dara",    "Eli",     "Emil",       "Ezra",    "Faye",    "Gia",      "Hana",     "Ida",      "Ines",
+         "Ivo",     "Jona",    "Juno",       "Kai",     "Kira",    "Lars",     "Lena",     "Lio",      "Luca",
+         "Luna",    "Mara",    "Mila",       "Milo",    "Nala",    "Noor",     "Omar",     "Oona",     "Pablo",
+         "Quinn",   "Rafa",    "Remy",       "Rosa",    "Sami",    "Sana",     "Theo",     "Tova",     "Uma",
+         "Vera",    "Vito",    "Wren",       "Yara",    "Yusuf",   "Zara",     "Zoe",      "Aiko",     "Basil",
+         "Cyrus",   "Dina",    "Elsa",       "Fern",    "Gwen",    "Hector",   "Ilse",     "Jonas",    "Kofi",
+         "Lotta",   "Malik",   "Finn.K",     "Gus.T",   "Hugo.R",  "Iris.M",   "Jade.S",   "Leo.B",    "Max.L",
+         "Nina.D",  "Otto.F",  "Pia.G",      "Anna.H",  "Ben.J",   "Chloe.N",  "Dan.P",    "Eva.W",    "Ada.A",
+         "Alba.C",  "Amir.E",  "Arlo.V",     "Axel.Y",  "Bea.Z",   "Bruno.O",  "Cara.I",   "Cleo.U",   "Dara.K",
+         "Eli.T",   "Emil.R",  "Ezra.M",     "Faye.S",  "Gia.B",   "Hana.L"});
     return names;
 }
 
