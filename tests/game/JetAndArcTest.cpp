@@ -29,6 +29,12 @@ TEST(ArcWalk, EndsOnTheFirstSurfaceAndStoresOnlyTheRevealedWindow) {
     auto window = ArcWalk::Walk({0, 2, 0}, {0, 0, 10}, kGravity, 0.05f, 5, 2, 4, points, floor);
     EXPECT_EQ(window.stored, 2);
     EXPECT_EQ(window.target, full.target);
+
+    // The hit belongs to the step that reached it: a window that has just revealed that step shows both.
+    const int last = full.stored - 2;
+    auto edge = ArcWalk::Walk({0, 2, 0}, {0, 0, 10}, kGravity, 0.05f, 5, last, last + 1, points, floor);
+    EXPECT_EQ(edge.stored, 2);
+    EXPECT_EQ(points[1], full.target);
 }
 
 TEST(ArcWalk, AnArcThatMeetsNothingAimsFarAboveTheLevel) {

@@ -36,7 +36,8 @@ struct ArcWalk {
             }
             eng::Vec3 next = p + v * timeStep, hitPoint;
             if (cast(p, next, hitPoint)) {
-                store(i + 1, hitPoint);
+                // The hit ends the step that reached it, so it shows as soon as that step's point does.
+                store(i, hitPoint);
                 r.target = hitPoint;
                 r.hit = true;
                 return r;

@@ -14,7 +14,7 @@ void Trajectory::StartFiring() {
 }
 
 void Trajectory::Refresh() {
-    // The reveal runs in real time, so the line grows as fast in slow motion as out of it.
+    // A spray runs in slow motion, and the reveal is divided by its scale: the line grows in real time.
     const float slow = GameManager::GetSlowTimeScale();
     m_trajectoryRevealTimer += eng::Time::Delta() / (slow > 0 ? slow : 1) * m_trajectoryRevealSpeed;
     const int n = int(m_trajectoryRevealTimer);
