@@ -1,9 +1,13 @@
 #include "RaceFixture.h"
 
 #include "game/foam/FoamStream.h"
+#include "game/foam/Globule.h"
 #include "game/hooks/PushNotificationManager.h"
+#include "game/race/GameManager.h"
+#include "game/race/GameplayEvents.h"
 #include "game/runner/AimController.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
 #include "settings/document/GameSettingsRecord.h"
 
 #include <cmath>
@@ -29,7 +33,58 @@ TEST(DraggedPitch, FollowsTheDragWithinItsSpeedAndAngleLimitsAndSkipsAnEmptyFram
     }
 }
 
-class Foam : public test::RaceFixture {};
+using eng::Vec3;
+
+class Foam : public test::RaceFixture {
+protected:
+    Globule& Place(int player, Vec3 at = {0, 1, 0}) {
+        eng::Object* o = eng::Templates::Instantiate("Prefabs/Foam/Globule", at, eng::kIdentity);
+        Globule& globule = *o->Get<Globule>();
+        globule.Config(player, nullptr);
+        globule.StartSwelling();
+        return globule;
+    }
+};
+
+/// With the race conductor, which registers the upgrades itself.
+class GameFoam : public Foam {
+protected:
+    GameFoam() { m_registerUpgrades = false; }
+};
+
+TEST_F(GameFoam, TutorialFoamStopsSwellingAtATenthOfASecondAndDissolvesInAnotherUnlessATargetClaimsIt) {
+    GameManager& game = eng::Object::Create("Game").Add<GameManager>();
+    game.SetFtueActive(true);
+    Globule& lost = Place(0);
+    Globule& claimed = Place(0, {0, 1, 2});
+    claimed.DontDissolve();
+    const eng::Ref<eng::Object> lostFoam = lost.Owner();
+    // Frames of 1/32 s: the fourth passes 0.1 s of swelling, the fifth starts the dissolve and counts in it.
+    for (int f = 0; f < 4; ++f) Frame(1.0 / 32);
+    EXPECT_EQ(lost.GetState(), Globule::State::Stopped);
+    EXPECT_GT(claimed.Owner().LocalScale().x, 0);
+    for (int f = 0; f < 3; ++f) Frame(1.0 / 32);
+    ASSERT_TRUE(lostFoam) << "dissolved too soon";
+    Frame(1.0 / 32);
+    EXPECT_FALSE(lostFoam) << "a dissolve outlasts its tenth of a second";
+    RunFor(1);
+    EXPECT_EQ(Globule::Count(), 1);
+    EXPECT_EQ(claimed.GetState(), Globule::State::Stopped);
+}
+
+// The player's foam shrinks away once, along the swell curve backwards; a second shrink restarts nothing.
+TEST_F(Foam, OnlyThePlayersFoamShrinksAndASecondShrinkDoesNotRestartIt) {
+    Place(0);
+    Globule& rivals = Place(1, {0, 1, 2});
+    RunFor(1);
+    GameplayEvents::SendShrinkFoamEvent();
+    RunFor(0.3);
+    GameplayEvents::SendShrinkFoamEvent();
+    RunFor(0.25);
+    EXPECT_EQ(Globule::Count(), 1);
+    EXPECT_EQ(rivals.GetState(), Globule::State::Stopped);
+    EXPECT_GT(rivals.Owner().LocalScale().x, 0.5f);
+}
 
 TEST_F(Foam, AStreamThatNeverSprayedStopsQuietly) {
     auto& stream = eng::Object::Create("Stream").Add<FoamStream>();

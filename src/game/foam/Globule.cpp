@@ -122,15 +122,16 @@ eng::Routine Globule::Dissolve() {
     const float scale = Owner().LocalScale().x;
     const eng::Vec3 from = Owner().Position();
     const float radius = m_colliderRadius;
-    for (float timer = 0;; timer += eng::Time::Delta()) {
-        if (timer >= DISSOLVE_TIME) {
-            eng::Object::Destroy(Owner());
-            co_return;
-        }
+    // The frame that starts the dissolve counts towards it, so it lasts its time and no frame longer.
+    for (float timer = eng::Time::Delta();; timer += eng::Time::Delta()) {
         const float k = eng::Clamp01(timer / DISSOLVE_TIME);
         Owner().SetLocalScale(eng::Vec3(eng::LerpUnclamped(scale, 0, k)));
         Owner().SetPosition(eng::Lerp(from, m_startSwellPosition, k));
         SetColliderRadius(eng::LerpUnclamped(radius, 0, k));
+        if (timer >= DISSOLVE_TIME) {
+            eng::Object::Destroy(Owner());
+            co_return;
+        }
         co_await eng::NextFrame();
     }
 }
