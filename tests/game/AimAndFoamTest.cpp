@@ -2,10 +2,12 @@
 
 #include "game/foam/FoamStream.h"
 #include "game/foam/Globule.h"
+#include "game/foam/Weapon.h"
 #include "game/hooks/PushNotificationManager.h"
 #include "game/race/GameManager.h"
 #include "game/race/GameplayEvents.h"
 #include "game/runner/AimController.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "settings/document/GameSettingsRecord.h"
@@ -45,6 +47,19 @@ protected:
         return globule;
     }
 };
+
+// No foam beyond what the right screen edge shows at the reticule's depth, plus the buffer.
+TEST_F(Foam, TheFoamLimitIsTheRightScreenEdgeAtTheReticulesDepth) {
+    eng::Object& eye = eng::Object::Create("Eye");
+    auto& camera = eye.Add<eng::Camera>();
+    camera.m_targetSize = eng::Vec2(1080, 1920);
+    eye.SetPose({10, 0, 0}, eng::LookRotation({-1, 0, 0}));
+    ASSERT_GT(camera.WorldToScreenPoint({0, 0, 1}).x, 540);  // +z runs to the right
+    const float buffer = m_settings->pellomarSettings->foamSettings->foamOffScreenBufferLength;
+    const float halfWidth = std::tan(30 * eng::kDegToRad) * 1080 / 1920;  // per metre in front of the camera
+    EXPECT_NEAR(Weapon::PlacementLimit({0, 3, 4}), 10 * halfWidth + buffer, 1e-3f);
+    EXPECT_NEAR(Weapon::PlacementLimit({-5, 0, 0}), 15 * halfWidth + buffer, 1e-3f);
+}
 
 /// With the race conductor, which registers the upgrades itself.
 class GameFoam : public Foam {
