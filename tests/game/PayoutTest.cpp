@@ -2,7 +2,9 @@
 
 #include "analytics/events/GameSchemas.h"
 #include "content/game/Screens.h"
+#include "core/facade/Vantrel.h"
 #include "game/foam/FoamManager.h"
+#include "game/hooks/BucketGameplay.h"
 #include "game/hud/ProjectAnalyticsHandler.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/bank/SimpleBank.h"
@@ -118,24 +120,32 @@ TEST_F(Payout, AWatchedTriplePaysThreeTimesInAll) {
     EXPECT_EQ(m_sink->closed, std::vector<std::string>{"triple"});
 }
 
-TEST_F(Payout, ALostRaceReportsItsRestartsTurboAndTheFoamLeftRoundedToEven) {
+// The deaths and the staircase's multiplier come from the game's saved values, as the runner and the
+// staircase's platforms leave them.
+TEST_F(Payout, TheLevelEventReportsDeathsRestartsTurboTheMultiplierAndTheFoamLeftRoundedToEven) {
     using namespace analytics;
-    ProjectAnalyticsHandler::ResetVars();
-    ProjectAnalyticsHandler::IncreasNumTimesRestarted();
     struct Case {
-        float foam;
+        bool won;
+        int deaths;
+        float multiplier, foam;
         int32_t reported;
+        const char* outcome;
     };
-    for (auto [foam, reported] : {Case{37.5f, 38}, {62.5f, 62}}) {
-        FoamManager::Set(foam, 100);
-        ProjectAnalyticsHandler::SendLevelCompleteEvent(false);
+    for (auto c : {Case{false, 2, 1, 37.5f, 38, "failed"}, {true, 1, 2.5f, 62.5f, 62, "success"}}) {
+        ProjectAnalyticsHandler::ResetVars();
+        ProjectAnalyticsHandler::IncreasNumTimesRestarted();
+        Vantrel::SetInt(BucketGameplay::NUM_DEATHS, 0);
+        for (int d = 0; d < c.deaths; ++d) Vantrel::IncrementAndSetInt(BucketGameplay::NUM_DEATHS, {}, 1);
+        Vantrel::SetFloat(BucketGameplay::MINIGAME_MULTRIPLIER, c.multiplier);
+        FoamManager::Set(c.foam, 100);
+        ProjectAnalyticsHandler::SendLevelCompleteEvent(c.won);
         const GameOverStatsSchema& e = m_sink->Event();
-        EXPECT_EQ((e.GetDictValue<GameStageCount, int32_t>()), reported) << foam;
-        EXPECT_EQ((e.GetDictValue<GameStageOutcome, std::string>()), "failed");
-        EXPECT_EQ((e.GetDictValue<GameStagePlayerObjectHealth, int32_t>()), 0);  // no deaths saved
+        EXPECT_EQ((e.GetDictValue<GameStageCount, int32_t>()), c.reported) << c.foam;
+        EXPECT_EQ((e.GetDictValue<GameStageOutcome, std::string>()), c.outcome);
+        EXPECT_EQ((e.GetDictValue<GameStagePlayerObjectHealth, int32_t>()), c.deaths);
         EXPECT_EQ((e.GetDictValue<GameStagePlayerObjectCount, int32_t>()), 1);
         EXPECT_FALSE((e.GetDictValue<GameStageRewardUsed, bool>()));
-        EXPECT_FLOAT_EQ((e.GetDictValue<GameStageProgression, float>()), 1.0f);
+        EXPECT_FLOAT_EQ((e.GetDictValue<GameStageProgression, float>()), c.multiplier);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/hooks/ProjectSaveDataInterface.h"
 #include "game/level/LevelFile.h"
 #include "kit/KitFixture.h"
 
@@ -13,10 +14,12 @@ class CharacterPlayer;
 
 namespace test {
 
-/// A running engine with the save data, the game's layers, the packaged settings document, the registered upgrades and
-/// the game's templates: enough to put a track and a runner in the world and race them.
+/// A running engine with the save data and the game's buckets in it, the game's layers, the packaged settings
+/// document, the registered upgrades and the game's templates: enough to put a track and a runner in the world
+/// and race them.
 class RaceFixture : public KitFixture {
 protected:
+    RaceFixture() { m_projectBuckets = &m_gameBuckets; }
     void SetUp() override;
 
     /// Builds a track for the pieces at the origin and returns it.
@@ -31,6 +34,9 @@ protected:
     std::shared_ptr<settings::GameSettings> m_settings;
     bool m_registerUpgrades = true;  ///< off when the game's own manager registers them
     int m_tracks = 0;
+
+private:
+    ProjectSaveDataInterface m_gameBuckets;  ///< the boot's save-data plug-in, which adds the kit's and the game's
 };
 
 }  // namespace test

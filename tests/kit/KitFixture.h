@@ -30,6 +30,10 @@ protected:
         }
     };
 
+    /// Where the save data takes the project's buckets from: the kit's alone, unless a fixture that plays
+    /// the game sets the game's plug-in, which adds its own bucket as start-up does.
+    core::SaveDataManager::IDelegate* m_projectBuckets = &m_buckets;
+
     void SetUp() override {
         EngineFixture::SetUp();
         std::filesystem::create_directories(m_folder);
@@ -44,7 +48,7 @@ protected:
     /// The save data, the core canvas with its pop-ups, and the kit's templates, as start-up leaves them.
     void StartSaveData() {
         m_save = std::make_unique<core::SaveDataManager>();
-        m_save->Initialise(&m_buckets);
+        m_save->Initialise(m_projectBuckets);
         content::RegisterKitTemplates();
         eng::Object& root = eng::Object::Create("CoreCanvasParent");
         eng::Object& canvas = eng::Object::Create("CoreCanvas", &root);
