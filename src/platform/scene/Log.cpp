@@ -9,6 +9,7 @@ namespace {
 std::mutex g_mutex;
 std::function<void(Log::Level, std::string_view)> g_observer;
 std::atomic<bool> g_quiet{false};
+std::atomic<bool> g_debug{false};
 std::atomic<int> g_exceptions{0};
 }  // namespace
 
@@ -17,8 +18,11 @@ void Log::Write(Level level, std::string_view line) {
     {
         std::lock_guard lock(g_mutex);
         observer = g_observer;
-        if (!g_quiet) {
-            const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+        if (!g_quiet && (level != Level::Debug || g_debug)) {
+            const char* prefix = level == Level::Error     ? "error: "
+                                 : level == Level::Warning ? "warning: "
+                                 : level == Level::Debug   ? "debug: "
+                                                           : "";
             std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
         }
     }
@@ -36,6 +40,7 @@ void Log::SetObserver(std::function<void(Level, std::string_view)> observer) {
 }
 
 void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetDebug(bool debug) { g_debug = debug; }
 int Log::ExceptionCount() { return g_exceptions; }
 void Log::ResetExceptionCount() { g_exceptions = 0; }
 

@@ -9,11 +9,15 @@
 namespace eng {
 
 /// The engine log. Lines go to standard error; a test can watch them, and any error line fails a test
-/// that did not expect it.
+/// that did not expect it. Debug lines, the routine detail of lookups, reach standard error only when asked for.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
+    enum class Level { Debug, Info, Warning, Error };
 
+    template <class... A>
+    static void Debug(fmt::format_string<A...> f, A&&... a) {
+        Write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
     static void Info(fmt::format_string<A...> f, A&&... a) {
         Write(Level::Info, fmt::format(f, std::forward<A>(a)...));
@@ -34,6 +38,8 @@ public:
     static void SetObserver(std::function<void(Level, std::string_view)> observer);
     /// Silences standard error (benchmarks, the driver's quiet mode).
     static void SetQuiet(bool quiet);
+    /// Lets debug lines through to standard error; off at start. An observer sees them either way.
+    static void SetDebug(bool debug);
     /// Exceptions logged since the process started or the counter was reset.
     static int ExceptionCount();
     static void ResetExceptionCount();
