@@ -26,14 +26,14 @@ bool GhostManager::IsValidLevelId(std::string_view id) {
 
 std::string GhostManager::GhostFileName(std::string_view id, int ghostNum) {
     std::string name = "Track_l" + std::string(id) + "_g" + std::to_string(ghostNum);
-    eng::Log::Info("{}", name);
+    eng::Log::Debug("{}", name);
     return name;
 }
 
 bool GhostManager::GhostFileExists(std::string_view id, int ghostNum) {
     if (!IsValidLevelId(id)) return false;
     std::string path = std::string(kFolder) + GhostFileName(id, ghostNum);
-    eng::Log::Info("{}", path);
+    eng::Log::Debug("{}", path);
     return eng::Resources::Exists(path);
 }
 

@@ -97,6 +97,21 @@ TEST_F(Ghosts, LoadsConsecutiveRunsFastestFirstAndLeavesOutDamagedOnes) {
     EXPECT_EQ(GhostManager::NextFileName("5"), "Track_l5_g3");
 }
 
+// Every run looked up names its file in the log: routine detail, kept out of the ordinary output.
+TEST_F(Ghosts, TheFilesLookedUpAreLoggedAtDebugLevel) {
+    Write("Track_l5_g0", MakeRun(4, 1));
+    std::vector<std::pair<Log::Level, std::string>> lines;
+    Log::SetObserver([&](Log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    EXPECT_EQ(GhostManager::Instance()->BuildFileNamesForLevel("5", GhostManager::CompareType::TIME), 1);
+    Log::SetObserver(nullptr);
+    bool named = false;
+    for (const auto& [level, line] : lines) {
+        EXPECT_EQ(level, Log::Level::Debug) << line;
+        named = named || line == "GhostData/Track_l5_g1";
+    }
+    EXPECT_TRUE(named);
+}
+
 TEST_F(Ghosts, LevelIdsThatAreNotPlainNamesFindNothing) {
     std::filesystem::create_directories(root / "Track_l");
     Write("Track_l5_g0", MakeRun(4, 1));
