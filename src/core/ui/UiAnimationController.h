@@ -42,6 +42,7 @@ public:
     float CurrentClipLength() const;
     bool HasState(const std::string& name) const;
     void SetSpeed(float speed) { m_speed = speed; }
+    float Speed() const { return m_speed; }
     /// Moves the current clip on by this many seconds.
     void Advance(float seconds);
 
