@@ -3,11 +3,16 @@
 #include "analytics/events/GameSchemas.h"
 #include "content/game/Screens.h"
 #include "core/facade/Vantrel.h"
+#include "core/ui/UIAnimator.h"
+#include "core/ui/UiAnimationController.h"
 #include "game/foam/FoamManager.h"
 #include "game/hooks/BucketGameplay.h"
 #include "game/hud/ProjectAnalyticsHandler.h"
+#include "game/level/WorldManager.h"
+#include "game/race/GameManager.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/bank/SimpleBank.h"
+#include "kit/progress/GameProgressManager.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -118,6 +123,30 @@ TEST_F(Payout, AWatchedTriplePaysThreeTimesInAll) {
     Frames(2);
     EXPECT_EQ(Coins(), before + 3 * screen.MoneyEarned());
     EXPECT_EQ(m_sink->closed, std::vector<std::string>{"triple"});
+}
+
+/// With the race conductor, which registers the upgrades itself.
+class WorldUnlock : public Payout {
+protected:
+    WorldUnlock() { m_registerUpgrades = false; }
+};
+
+// The results wait on their first frame while a new world is shown, then carry on at the speed they had.
+TEST_F(WorldUnlock, AWinThatOpensANewWorldHoldsTheResultsThenGivesThemBackTheirSpeed) {
+    GameManager& game = eng::Object::Create("Game").Add<GameManager>();
+    ASSERT_TRUE(game.RunnerFinished(false));
+    WorldManager::Instance()->PopulateWorldOrder();
+    kit::GameProgressManager::Instance()->OverrideLevel(5);  // the last of the first world's five was won
+    eng::Object* o = eng::Templates::Instantiate("Prefabs/Screens/LevelCompleteScreen", &Canvas());
+    LevelCompleteScreen& screen = *o->Get<LevelCompleteScreen>();
+    core::UiAnimationController& results = *screen.m_uiAnimator->GetAnimator();
+    results.SetSpeed(0.5f);
+    Frames(2);
+    EXPECT_EQ(results.Speed(), 0);
+    EXPECT_EQ(screen.MoneyEarned(), 0);
+    RunFor(LevelCompleteScreen::WORLD_UNLOCK_HOLD_TIME + 1);
+    EXPECT_FLOAT_EQ(results.Speed(), 0.5f);
+    EXPECT_GT(screen.MoneyEarned(), 0);
 }
 
 // The deaths and the staircase's multiplier come from the game's saved values, as the runner and the

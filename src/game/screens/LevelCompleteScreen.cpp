@@ -2,6 +2,7 @@
 
 #include "core/facade/Vantrel.h"
 #include "core/ui/UIAnimator.h"
+#include "core/ui/UiAnimationController.h"
 #include "game/foam/UpgradeDecayData.h"
 #include "game/hooks/AdLocations.h"
 #include "game/hooks/BucketGameplay.h"
@@ -29,7 +30,8 @@ void LevelCompleteScreen::OnFirstFrame() {
     m_won = game && game->PlayerHasWon();
     if (m_won && CheckNewWorldUnlocked()) {
         if (core::UIAnimator* animator = m_uiAnimator.Get()) {
-            m_initialAnimatorSpeed = 1;
+            if (const core::UiAnimationController* controller = animator->GetAnimator())
+                m_initialAnimatorSpeed = controller->Speed();
             animator->SetAnimatorSpeed(0);
             animator->PlayAnimation(ANIM_LEVEL_COMPLETE_IN);
         }
