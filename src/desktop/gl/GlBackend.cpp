@@ -3,6 +3,7 @@
 #include "desktop/gl/GlCache.h"
 #include "desktop/gl/GlShaders.h"
 #include "desktop/gl/Png.h"
+#include "desktop/gl/SoftwareRasteriser.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -45,6 +47,48 @@ GpuInstance ToGpu(const eng::InstanceData& in) {
 }
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// A CPU rasteriser holds every triangle it is handed, set up and sorted into screen tiles, until its threads
+// have drawn it, and queues as far ahead as it is let: a frame of piled foam is some 130 000 triangles, over
+// 20 MB once binned, and frames handed over whole pile up while the threads fall behind. So the triangles go
+// over in slices with a fence behind each, and a slice waits for the one two before it: the threads draw one
+// slice while the next is set up, and at most three are held at once. A GPU's driver bounds its own queue,
+// and waiting on it would only stall it, so there the frame goes over whole.
+class SliceQueue {
+public:
+    static constexpr int kTriangles = 20000;  ///< submitted per slice, before culling
+    static constexpr size_t kAhead = 2;       ///< slices handed over and not yet known to be drawn
+
+    void Enable(bool on) { m_on = on; }
+    bool Enabled() const { return m_on; }
+    /// How many instances of a mesh of `triangles` fit in what is left of the current slice; at least one.
+    int Room(int triangles) const { return std::max(1, (kTriangles - m_pending + triangles - 1) / triangles); }
+    void Add(int triangles) {
+        if (!m_on) return;
+        m_pending += triangles;
+        if (m_pending >= kTriangles) Cut();
+    }
+    /// Hands over what is pending, as at the end of a frame.
+    void Cut() {
+        if (!m_on || m_pending == 0) return;
+        m_pending = 0;
+        m_fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
+        while (m_fences.size() > kAhead) {
+            glClientWaitSync(m_fences.front(), 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(m_fences.front());
+            m_fences.pop_front();
+        }
+    }
+    ~SliceQueue() {
+        for (GLsync f : m_fences) glDeleteSync(f);
+    }
+
+private:
+    bool m_on = false;
+    int m_pending = 0;
+    std::deque<GLsync> m_fences;
+};
 
 // A program with its uniform locations looked up once.
 struct Program {
@@ -85,6 +129,7 @@ struct GlBackend::Impl {
     GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
     int msaaWidth = 0, msaaHeight = 0;
     std::unique_ptr<GlCache> cache;  // made once a context is known to be there
+    SliceQueue slices;
     std::vector<GpuInstance> instances;
     int64_t frames = 0;
 
@@ -123,10 +168,16 @@ struct GlBackend::Impl {
         glBindVertexArray(g.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         auto stride = GLsizei(sizeof(GpuInstance));
-        size_t base = firstInstance * sizeof(GpuInstance);
-        for (GLuint a = 0; a < 5; ++a)
-            glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + a * sizeof(Vec4)));
-        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+        const int triangles = std::max(g.indexCount / 3, 1);
+        for (size_t done = 0, count = b.instances.size(); done < count;) {
+            const size_t n = slices.Enabled() ? std::min(count - done, size_t(slices.Room(triangles))) : count;
+            const size_t base = (firstInstance + done) * sizeof(GpuInstance);
+            for (GLuint a = 0; a < 5; ++a)
+                glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride, (void*)(base + a * sizeof(Vec4)));
+            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(n));
+            slices.Add(triangles * int(n));
+            done += n;
+        }
         stats.drawCalls++;
         stats.triangles += g.indexCount / 3 * int(b.instances.size());
     }
@@ -363,6 +414,7 @@ GlBackend::GlBackend() : m(std::make_unique<Impl>()) {
         throw std::runtime_error(std::string("OpenGL ES 3 is not available (the driver offers ") +
                                  (version ? version : "no context") + ")");
     m->cache = std::make_unique<GlCache>();
+    m->slices.Enable(DrawsOnCpu());
     m->depth.id = gl_shaders::Build(gl_shaders::kDepthVertex, gl_shaders::kDepthFragment);
     m->sky.id = gl_shaders::Build(gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
     m->effect.id = gl_shaders::Build(gl_shaders::kEffectVertex, gl_shaders::kEffectFragment);
@@ -486,6 +538,7 @@ void GlBackend::Render(const eng::RenderFrame& f) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    m->slices.Cut();
 }
 
 bool GlBackend::ReadPixels(eng::ImageData& out) {

@@ -157,6 +157,30 @@ TEST_F(GlRendering, FogsFarThingsAndDrawsEffectsOverTheScene) {
     EXPECT_GT(rim.b, centre.b + 60) << "and soft at its edge";
 }
 
+// A batch of more triangles than the CPU rasteriser is handed at once goes over in parts: every instance is
+// drawn once, where it stands.
+TEST_F(GlRendering, DrawsEveryInstanceOfABatchLargerThanTheRasteriserTakesAtOnce) {
+    MeshRef bead = MakeMesh(Mesh::Sphere(0.06f, 32, 32));  // some 2 000 triangles, so 192 make many parts
+    MaterialRef magenta = MakeMaterial(Color::Hex(0xff20ff));
+    std::vector<Vec3> places;
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 16; ++column)
+            places.push_back({-1.125f + float(column) * 0.15f, 0.3f + float(row) * 0.2f, -2});
+    for (Vec3 at : places) {
+        Object& o = Object::Create("bead");
+        o.SetPosition(at);
+        o.Add<MeshRenderer>().Set(bead, magenta);
+    }
+    ImageData image = Draw();
+    m_gl->SavePng(::testing::TempDir() + "many_instances.png");
+    int missing = 0;
+    for (Vec3 at : places) {
+        Rgb c = At(image, ScreenOf(at));
+        missing += c.r < c.g + 60 || c.b < c.g + 60;
+    }
+    EXPECT_EQ(missing, 0) << "of " << places.size() << " beads";
+}
+
 TEST_F(GlRendering, ClearsToTheCameraColourWhenAsked) {
     Camera& cam = *Camera::Main();
     cam.m_clear = Camera::Clear::Color;
