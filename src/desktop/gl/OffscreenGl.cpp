@@ -1,6 +1,7 @@
 #include "desktop/gl/OffscreenGl.h"
 
 #include "desktop/gl/Png.h"
+#include "desktop/gl/SoftwareRasteriser.h"
 #include "platform/render/RenderSystem.h"
 
 #include <EGL/egl.h>
@@ -47,6 +48,7 @@ struct OffscreenGl::Impl {
 };
 
 OffscreenGl::OffscreenGl(int width, int height) : m(std::make_unique<Impl>()), m_width(width), m_height(height) {
+    PrepareSoftwareRasteriser();
     bool surfaceless = false;
     m->display = OpenDisplay(surfaceless);
     if (!eglBindAPI(EGL_OPENGL_ES_API)) Fail("EGL cannot bind OpenGL ES");

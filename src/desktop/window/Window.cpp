@@ -1,5 +1,6 @@
 #include "desktop/window/Window.h"
 
+#include "desktop/gl/SoftwareRasteriser.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Log.h"
 
@@ -35,6 +36,7 @@ Window::Window(WindowOptions options) : m_impl(std::make_unique<Impl>()), m_opti
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x11 || !*x11) && (!wayland || !*wayland)) throw WindowError("no display (set DISPLAY or WAYLAND_DISPLAY)");
+    PrepareSoftwareRasteriser();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must say so.
     const char* driver = SDL_GetCurrentVideoDriver();
