@@ -4,6 +4,7 @@
 #include "game/foam/Weapon.h"
 #include "game/level/Level.h"
 #include "game/race/GameLayers.h"
+#include "game/race/GameManager.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
 #include "platform/app/DriverProbe.h"
@@ -17,9 +18,10 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kStep = 0.5f;    // metres between the probes ahead
-constexpr float kClimb = 0.6f;   // a rise higher than this wants foam
-constexpr float kEyeHeight = 8;  // probes start this far above the runner's feet
+constexpr float kStep = 0.5f;       // metres between the probes ahead
+constexpr float kClimb = 0.6f;      // a rise higher than this wants foam
+constexpr float kEyeHeight = 8;     // probes start this far above the runner's feet
+constexpr int kStairsGiveUp = 150;  // frames of spraying at one staircase gap before the pilot lets go anyway
 
 /// The height of the ground under a point, or nothing within reach.
 std::optional<float> GroundAt(float x, float z, float fromY) {
@@ -62,7 +64,7 @@ std::optional<Vec2> Pilot::Finger() {
         // rather than where the sweep had got to.
         if (!runner || !runner->IsPlayerMoving()) {
             m_need.reset();
-            m_sprayFrames = 0;
+            m_sprayFrames = m_sweptFrames = 0;
         }
         m_down = false;
         return std::nullopt;
@@ -75,27 +77,51 @@ std::optional<Vec2> Pilot::Finger() {
     if (runner->Owner().Id() != m_runner) {
         m_runner = runner->Owner().Id();
         m_need.reset();
-        m_sprayFrames = m_restFrames = 0;
+        m_sprayFrames = m_sweptFrames = m_restFrames = 0;
         m_down = false;
+        m_sprayedGap = -1e9f;
     }
 
     if (m_need && at.z > m_need->until) {
         m_need.reset();
-        m_sprayFrames = 0;
+        m_sprayFrames = m_sweptFrames = 0;
+    }
+    // Past the finish line the staircase asks something else: what was noticed of the track ahead is dropped.
+    const GameManager* game = GameManager::Existing();
+    const bool stairs = game && game->MinigameActive();
+    if (stairs != m_stairs) {
+        m_stairs = stairs;
+        m_need.reset();
+        m_sprayFrames = m_sweptFrames = 0;
     }
     // A less skilled pilot notices things later.
     if (!m_need) m_need = LookAhead(at, 4 + 5 * m_skill);
+    // A gap of the staircase is sprayed once, unless the runner is falling into it after all.
+    if (m_stairs && m_need && std::abs(m_need->sweepTo - m_sprayedGap) < 1.0f &&
+        !(runner->GetState() == CharacterPlayer::State::FALLING && at.y < m_need->target.y - 0.2f))
+        m_need.reset();
     if (m_restFrames > 0) --m_restFrames;
     if (!m_need || m_restFrames > 0) {
         m_down = false;
         return std::nullopt;
     }
     // Enough foam for one need is a short spray; if the runner is still held up afterwards, it sprays again.
+    // On the staircase the tank is all there is: the sweep across a gap starts once the arc has found the near
+    // edge, and a careful pilot sweeps quickly and lets go at once, while a clumsier one sweeps slowly and holds
+    // on after the ramp is built.
     const int budget = int(50 + 40 * m_skill);
-    if (m_down && ++m_sprayFrames > budget) {
+    const int sweepFrames = int(20 + 20 * (1 - m_skill)), holdFrames = int(30 * (1 - m_skill));
+    if (m_down) ++m_sprayFrames;
+    const bool spent =
+        m_stairs ? m_sweptFrames > sweepFrames + holdFrames || m_sprayFrames > kStairsGiveUp : m_sprayFrames > budget;
+    if (m_down && spent) {
         m_down = false;
-        m_sprayFrames = 0;
-        m_restFrames = 45;
+        m_sprayFrames = m_sweptFrames = 0;
+        m_restFrames = m_stairs ? 20 : 45;
+        if (m_stairs) {
+            m_sprayedGap = m_need->sweepTo;
+            m_need.reset();
+        }
         return std::nullopt;
     }
     if (m_down && !FoamManager::HasEnoughFoam()) {
@@ -115,14 +141,27 @@ std::optional<Vec2> Pilot::Finger() {
     // Steer the arc: its end lands short of the target (raise the muzzle by dragging up) or beyond it.
     const Vec3 reticule = gun->GetReticulePos();
     const bool missed = reticule.y > 1000;
-    const float sweep = std::min(1.0f, float(m_sprayFrames) / float(budget) * 1.4f);
+    const float sweep = m_stairs ? std::min(1.0f, float(m_sweptFrames) / float(sweepFrames))
+                                 : std::min(1.0f, float(m_sprayFrames) / float(budget) * 1.4f);
     const float aimZ = m_need->target.z + (m_need->sweepTo - m_need->target.z) * sweep;
-    const float error = missed ? 10.0f : reticule.z - aimZ;
+    // An arc that meets nothing has gone past the end of the track ahead, so it comes down; on the staircase
+    // it may as well have dropped into the gap short of the next step, so it turns back the way it came from.
+    const float error = !missed ? reticule.z - aimZ : m_stairs && m_lastError < 0 ? -10.0f : 10.0f;
+    if (!missed) m_lastError = error;
     const float tolerance = 0.25f + 0.6f * (1 - m_skill);
+    if (m_sweptFrames > 0 || std::abs(error) <= tolerance) ++m_sweptFrames;
     if (std::abs(error) > tolerance) {
         const float step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);
         // Kept to the middle of the screen, left of centre: the turbo button hangs below the top on the right.
-        m_finger.y = std::clamp(m_finger.y + step, screen.y * 0.15f, screen.y * 0.62f);
+        const float low = screen.y * 0.15f, high = screen.y * 0.62f;
+        if (m_stairs && (m_finger.y + step < low || m_finger.y + step > high)) {
+            // Out of room on the staircase, where the aim wanders furthest: let go for a frame and take hold
+            // again in the middle. The gun turns only so fast, so the jump back barely moves it.
+            m_down = false;
+            m_finger.y = (low + high) / 2;
+            return std::nullopt;
+        }
+        m_finger.y = std::clamp(m_finger.y + step, low, high);
     }
     return m_finger;
 }

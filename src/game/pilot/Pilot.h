@@ -9,7 +9,9 @@
 /// a higher step, holds the finger down to spray when one comes into reach, and drags up or down until the
 /// aiming arc lands where the foam is needed; it lets go once the runner is past or the tank runs dry. It
 /// reads the game only to decide; its one output is where the finger is. Skill 1 is careful, lower skills
-/// react later and aim looser.
+/// react later and aim looser. On the staircase, where the tank no longer refills, a careful pilot throws one
+/// quick ramp to each next step and lets go, while a clumsier one sweeps slowly and holds on, and so runs dry
+/// sooner.
 class Pilot {
 public:
     explicit Pilot(float skill = 1) : m_skill(skill) {}
@@ -35,5 +37,9 @@ private:
     eng::Vec2 m_finger{0};
     bool m_down = false;
     int m_restFrames = 0;
-    int m_sprayFrames = 0;  ///< frames sprayed for the current need
+    int m_sprayFrames = 0;       ///< frames sprayed for the current need
+    int m_sweptFrames = 0;       ///< on the staircase, frames since the arc found the near edge of the gap
+    bool m_stairs = false;       ///< the current need is a gap of the staircase
+    float m_lastError = 0;       ///< how far beyond the aim the arc last landed
+    float m_sprayedGap = -1e9f;  ///< where the ramp over the staircase gap sprayed last ends
 };
