@@ -3,6 +3,7 @@
 #include "platform/scene/Statics.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -23,16 +24,24 @@ const Entry* Find(TextureId id) {
 }
 }  // namespace
 
-TextureId Textures::Create(const ImageData& image, bool smooth) {
+TextureId Textures::Create(ImageData image, bool smooth) {
     TextureId id = g_store->next++;
-    g_store->entries[id] = {image, smooth, 1};
+    g_store->entries[id] = {std::move(image), smooth, 1};
     return id;
 }
-void Textures::Update(TextureId id, const ImageData& image) {
+void Textures::Update(TextureId id, ImageData image) {
     auto it = g_store->entries.find(id);
     if (it == g_store->entries.end()) return;
-    it->second.image = image;
+    it->second.image = std::move(image);
     ++it->second.version;
+}
+ImageData* Textures::Edit(TextureId id) {
+    auto it = g_store->entries.find(id);
+    return it == g_store->entries.end() ? nullptr : &it->second.image;
+}
+void Textures::Touch(TextureId id) {
+    auto it = g_store->entries.find(id);
+    if (it != g_store->entries.end()) ++it->second.version;
 }
 void Textures::Destroy(TextureId id) { g_store->entries.erase(id); }
 Vec2 Textures::Size(TextureId id) {

@@ -22,8 +22,13 @@ struct ImageData {
 /// them when it first draws them (and again after each Update).
 class Textures {
 public:
-    static TextureId Create(const ImageData& image, bool smooth = true);
-    static void Update(TextureId id, const ImageData& image);
+    static TextureId Create(ImageData image, bool smooth = true);
+    static void Update(TextureId id, ImageData image);
+    /// The stored pixels, to change in place rather than keep a second copy; null when there is no such
+    /// texture. Backends see the change once the texture is touched.
+    static ImageData* Edit(TextureId id);
+    /// Marks the pixels as changed, as an Update does.
+    static void Touch(TextureId id);
     static void Destroy(TextureId id);
     /// The size of a texture, or 0 x 0 when unknown.
     static Vec2 Size(TextureId id);

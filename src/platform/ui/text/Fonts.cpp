@@ -45,8 +45,8 @@ struct Face {
     std::unordered_map<std::string, std::vector<ShapedGlyph>> shapes;
 };
 
+// The pixels live in the texture store alone: the atlas draws its glyphs straight into them.
 struct Page {
-    ImageData image;
     TextureId texture = 0;
     bool dirty = false;
     int shelfY = 0, shelfHeight = 0, cursorX = 0;
@@ -116,12 +116,12 @@ Page* Allocate(int w, int h, int& x, int& y) {
     if (cw > kPageSize || ch > kPageSize) return nullptr;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (s.pages.empty() || attempt == 1) {
-            Page p;
-            p.image.width = p.image.height = kPageSize;
-            p.image.rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
-            for (size_t i = 0; i < p.image.rgba.size(); i += 4)
-                p.image.rgba[i] = p.image.rgba[i + 1] = p.image.rgba[i + 2] = 255;
-            s.pages.push_back(std::move(p));
+            ImageData blank;
+            blank.width = blank.height = kPageSize;
+            blank.rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
+            for (size_t i = 0; i < blank.rgba.size(); i += 4)
+                blank.rgba[i] = blank.rgba[i + 1] = blank.rgba[i + 2] = 255;
+            s.pages.push_back({Textures::Create(std::move(blank), true)});
         }
         Page& p = s.pages.back();
         if (p.cursorX + cw > kPageSize) {
@@ -165,14 +165,14 @@ Fonts::AtlasGlyph Rasterise(Face& f, uint32_t glyph, int pixels, bool bold, floa
     int w = int(bm.width), h = int(bm.rows);
     if (w > 0 && h > 0) {
         int x = 0, y = 0;
-        if (Page* page = Allocate(w, h, x, y)) {
+        Page* page = Allocate(w, h, x, y);
+        if (ImageData* pixels = page ? Textures::Edit(page->texture) : nullptr) {
             for (int row = 0; row < h; ++row) {
                 const uint8_t* src = bm.buffer + row * bm.pitch;
-                uint8_t* dst = page->image.rgba.data() + (size_t(y + row) * kPageSize + x) * 4;
+                uint8_t* dst = pixels->rgba.data() + (size_t(y + row) * kPageSize + x) * 4;
                 for (int col = 0; col < w; ++col) dst[col * 4 + 3] = src[col];
             }
             page->dirty = true;
-            if (!page->texture) page->texture = Textures::Create(page->image, true);
             out.texture = page->texture;
             out.uv = {float(x) / kPageSize, float(y) / kPageSize, float(w) / kPageSize, float(h) / kPageSize};
             out.offset = Vec2(float(bg->left), float(bg->top - h));
@@ -281,7 +281,7 @@ Fonts::AtlasGlyph Fonts::Glyph(Id font, uint32_t glyph, int pixelSize, bool bold
 void Fonts::UploadAtlas() {
     for (Page& p : S().pages) {
         if (!p.dirty) continue;
-        Textures::Update(p.texture, p.image);
+        Textures::Touch(p.texture);
         p.dirty = false;
     }
 }
