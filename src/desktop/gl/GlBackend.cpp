@@ -51,13 +51,13 @@ Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 // A CPU rasteriser holds every triangle it is handed, set up and sorted into screen tiles, until its threads
 // have drawn it, and queues as far ahead as it is let: a frame of piled foam is some 130 000 triangles, over
 // 20 MB once binned, and frames handed over whole pile up while the threads fall behind. So the triangles go
-// over in slices with a fence behind each, and a slice waits for the one two before it: the threads draw one
-// slice while the next is set up, and at most three are held at once. A GPU's driver bounds its own queue,
+// over in slices with a fence behind each, and a slice waits for the one three before it: the threads draw
+// while the next slices are set up, and at most four are held at once. A GPU's driver bounds its own queue,
 // and waiting on it would only stall it, so there the frame goes over whole.
 class SliceQueue {
 public:
     static constexpr int kTriangles = 20000;  ///< submitted per slice, before culling
-    static constexpr size_t kAhead = 2;       ///< slices handed over and not yet known to be drawn
+    static constexpr size_t kAhead = 3;       ///< slices handed over and not yet known to be drawn
 
     void Enable(bool on) { m_on = on; }
     bool Enabled() const { return m_on; }
