@@ -3,7 +3,6 @@
 #include "ads/manager/AdsInterface.h"
 #include "ads/ui/ClearInterstitialPopUp.h"
 #include "ads/ui/RewardAdBlocker.h"
-#include "analytics/localisation/UITextLookup.h"
 #include "content/core/CoreLook.h"
 #include "core/ui/UIAnimator.h"
 #include "game/hooks/TryCloseBannerPopUp.h"
@@ -19,12 +18,7 @@ using eng::Vec2;
 
 namespace {
 
-// Shows the text of a key of the language files on a label or a button's label.
-eng::Object& Localise(eng::Object& label, const char* key) {
-    eng::Object& text = label.Get<eng::Text>() ? label : *label.Find("Label");
-    text.Add<analytics::UITextLookup>().m_stringKey = key;
-    return label;
-}
+using look::Localise;
 
 // A darkened screen with one card in its middle; returns the card.
 eng::Object& Shaded(eng::Object& root, Vec2 cardSize) {

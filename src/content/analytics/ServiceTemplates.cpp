@@ -25,7 +25,7 @@ using namespace look;
 // The consent card, top to bottom: the texts, the privacy link, a tick box that unlocks the agree button,
 // "no thanks" and its footer. Once the player has agreed, the revoke note takes the place of the buttons.
 void BuildGDPR(Object& root) {
-    Object& card = PopUpCard(root, "PRIVACY", {480, 860});
+    Object& card = PopUpCard(root, "", {480, 860});
     auto& popup = root.Add<analytics::PopUpGDPR>();
     popup.m_title = card.Find("Header")->Find("Title")->Get<eng::Text>();
 
@@ -64,7 +64,7 @@ void BuildGDPR(Object& root) {
     popup.m_footer = Label(card, "Footer", "", {0.5f, 0}, {420, 36}, {0, 22}, 20, true).Get<eng::Text>();
 
     Object& revoke = Box(card, "Revoke", {0.5f, 0}, {440, 150}, {0, 120});
-    Button(revoke, "Close", "OK", {0.5f, 0.5f}, {220, 96}, {0, 0}, kGo)
+    Localise(Button(revoke, "Close", "", {0.5f, 0.5f}, {220, 96}, {0, 0}, kGo), "GDPR.OK")
         .Get<eng::Button>()
         ->m_onClick.Add(&popup, &core::PopUpBase::OnClosedPopUpPressed);
     revoke.SetActive(false);
@@ -100,7 +100,7 @@ core::UIAnimator& Star(Object& row, int index) {
 }
 
 void BuildRating(Object& root) {
-    Object& card = PopUpCard(root, "RATE US", {480, 620});
+    Object& card = PopUpCard(root, "", {480, 620});
     auto& popup = root.Add<analytics::RatePopUp>();
     popup.m_title = card.Find("Header")->Find("Title")->Get<eng::Text>();
     // The line of text under the header, the stars below it, then the two buttons: none over another.
@@ -111,11 +111,12 @@ void BuildRating(Object& root) {
         popup.m_stars.push_back(&star);
         star.Owner().Add<eng::Button>().m_onClick.Add(&popup, [&popup, i] { popup.OnStarPressed(i + 1); }, &popup);
     }
-    Object& confirm = Button(card, "Rate", "RATE", {0.5f, 0}, {280, 100}, {0, 150}, kGo);
+    // The pop-up words the button for the stars given before it shows it.
+    Object& confirm = Button(card, "Rate", "", {0.5f, 0}, {280, 100}, {0, 150}, kGo);
     popup.m_button = confirm.Get<eng::Button>();
     popup.m_buttonText = confirm.Find("Label")->Get<eng::Text>();
     confirm.Get<eng::Button>()->m_onClick.Add(&popup, &analytics::RatePopUp::OnConfirmPressed);
-    Object& later = Button(card, "Dismiss", "NOT NOW", {0.5f, 0}, {220, 70}, {0, 40}, kStop);
+    Object& later = Localise(Button(card, "Dismiss", "", {0.5f, 0}, {220, 70}, {0, 40}, kStop), "RatingWidget.NotNow");
     later.Get<eng::Button>()->m_onClick.Add(&popup, &analytics::RatePopUp::OnNotNowPressed);
     popup.m_closeButton = &later;
     Object& blocker = Fill(root, "InputBlocker");

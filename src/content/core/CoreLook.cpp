@@ -1,5 +1,6 @@
 #include "content/core/CoreLook.h"
 
+#include "analytics/localisation/UITextLookup.h"
 #include "core/ui/UIAnimator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -118,6 +119,14 @@ void Veil(Object& root, float alpha) {
     auto& image = veil.Add<eng::Image>();
     image.m_color = Color::Hex(kInk);
     image.m_color.a = alpha;
+}
+
+Object& Localise(Object& label, const char* key) {
+    Object* text = &label;
+    for (const char* path : {"Label", "Header/Title"})
+        if (!text->Get<eng::Text>() && label.Find(path)) text = label.Find(path);
+    text->Add<analytics::UITextLookup>().m_stringKey = key;
+    return label;
 }
 
 Object& PopUpCard(Object& root, const char* title, eng::Vec2 size) {

@@ -36,6 +36,9 @@ eng::Object& Button(eng::Object& parent, std::string name, std::string label, en
 /// A pointing hand with a soft ring under its fingertip, for showing a touch; `size` across. The ring is the
 /// child "Press", for an animation to pulse.
 eng::Object& Hand(eng::Object& parent, std::string name, eng::Vec2 anchor, float size, eng::Vec2 at);
+/// Shows the text of a key of the language files on a label, on a button's or card's label, or on a pop-up
+/// card's title, in the player's language; returns the object given.
+eng::Object& Localise(eng::Object& label, const char* key);
 /// A full-screen veil that takes the touches below a pop-up.
 void Veil(eng::Object& root, float alpha);
 /// The frame of a pop-up template: the veil, a card with a titled header, and the pop-up animation on the

@@ -104,20 +104,22 @@ void BuildSplash(Object& root) {
 }
 
 void BuildInfo(Object& root) {
-    Object& card = PopUpCard(root, "OOPS!", {460, 420});
-    Object& body = Label(card, "Body", "No internet connection.\nPlease try again later.", {0.5f, 0.55f}, {400, 170},
-                         {0, 0}, 36, true);
-    Object& ok = Button(card, "Dismiss", "OK", {0.5f, 0}, {220, 96}, {0, 36}, kGo);
+    Object& card = Localise(PopUpCard(root, "", {460, 420}), "PopupNoConnection.Title");
+    // The text that callers pass replaces the body; without one it says what is most often wrong.
+    Object& body = Localise(Label(card, "Body", "", {0.5f, 0.55f}, {400, 170}, {0, 0}, 36, true),
+                            "PopupNoConnection.NoConnection");
+    Object& ok = Localise(Button(card, "Dismiss", "", {0.5f, 0}, {220, 96}, {0, 36}, kGo), "PopupNoConnection.Okay");
     auto& info = root.Add<core::PopUpInfo>();
     info.m_bodyText = body.Get<eng::Text>();
     ok.Get<eng::Button>()->m_onClick.Add(&info, &core::PopUpInfo::OnClosedPopUpPressed);
 }
 
 void BuildForceConnection(Object& root) {
-    Object& card = PopUpCard(root, "OFFLINE", {460, 440});
-    Label(card, "Body", "Connect to the internet\nto keep playing.", {0.5f, 0.58f}, {400, 150}, {0, 0}, 36, true);
+    Object& card = Localise(PopUpCard(root, "", {460, 440}), "PopUpForceConnection.Title");
+    Localise(Label(card, "Body", "", {0.5f, 0.58f}, {400, 150}, {0, 0}, 36, true), "PopUpForceConnection.Body");
     Dots(card, {0, -40}, 26);
-    Object& later = Button(card, "Dismiss", "LATER", {0.5f, 0}, {220, 90}, {0, 36}, kStop);
+    Object& later =
+        Localise(Button(card, "Dismiss", "", {0.5f, 0}, {220, 90}, {0, 36}, kStop), "PopUpForceConnection.Later");
     auto& popup = root.Add<core::PopUpForceConnection>();
     later.Get<eng::Button>()->m_onClick.Add(&popup, &core::PopUpForceConnection::OnClosedPopUpPressed);
 }
@@ -178,30 +180,41 @@ core::UIAnimator& Toggle(Object& parent, std::string name, Vec2 at) {
     return animator;
 }
 
-Object& Row(Object& rows, const char* name, const char* text) {
+Object& Row(Object& rows, const char* name, const char* key) {
     Object& row = Box(rows, name, {0.5f, 1}, {400, 84}, {0, 0});
-    Object& label = Label(row, "Label", text, {0, 0.5f}, {240, 70}, {16, 0}, 42, true);
+    Object& label = Localise(Label(row, "Label", "", {0, 0.5f}, {240, 70}, {16, 0}, 42, true), key);
     label.Get<eng::Text>()->m_alignment = eng::TextAlign::MiddleLeft;
     return row;
 }
 
 void BuildSettings(Object& root) {
-    Object& card = PopUpCard(root, "SETTINGS", {480, 640});
+    Object& card = Localise(PopUpCard(root, "", {480, 640}), "PopUpSettings.Title");
     auto& popup = root.Add<core::PopUpSettings>();
     Object& rows = Box(card, "Rows", {0.5f, 1}, {420, 480}, {0, -160});
     auto& layout = rows.Add<eng::VerticalLayoutGroup>();
     layout.m_spacing = 18;
     layout.m_childAlignment = eng::TextAlign::UpperCenter;
-    Object& sound = Row(rows, "SoundRow", "Sound");
+    Object& sound = Row(rows, "SoundRow", "PopUpSettings.Sound");
     popup.m_soundToggle = &Toggle(sound, "Sound", {130, 0});
-    Object& haptics = Row(rows, "HapticsRow", "Haptics");
+    Object& haptics = Row(rows, "HapticsRow", "PopUpSettings.Haptics");
     popup.m_hapticToggleGroup = &haptics;
     popup.m_hapticToggle = &Toggle(haptics, "Haptics", {130, 0});
-    Object& restore = Button(rows, "Restore", "RESTORE", {0.5f, 1}, {320, 84}, {0, 0}, kSun);
-    Object& support = Button(rows, "Support", "SUPPORT", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
-    Object& privacy = Button(rows, "Privacy", "PRIVACY", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
-    Object& subscription = Button(rows, "Subscription", "MY VIP", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep);
+    Object& restore =
+        Localise(Button(rows, "Restore", "", {0.5f, 1}, {320, 84}, {0, 0}, kSun), "Settings.RestorePurchases");
+    Object& support =
+        Localise(Button(rows, "Support", "", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep), "GDPROneTap.SupportButton");
+    Object& privacy =
+        Localise(Button(rows, "Privacy", "", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep), "PopUpSettings.PrivacyPolicy");
+    Object& subscription = Localise(Button(rows, "Subscription", "", {0.5f, 1}, {320, 84}, {0, 0}, kSkyDeep),
+                                    "PopUpSettings.Subscription");
     Object& close = Button(card, "Dismiss", "X", {1, 1}, {84, 84}, {14, 14}, kStop);
+    // A language's longer words shrink to fit a button rather than break across its edge.
+    for (Object* button : {&restore, &support, &privacy, &subscription}) {
+        eng::Text& label = *button->Find("Label")->Get<eng::Text>();
+        label.m_autoSize = true;
+        label.m_maxSize = label.m_fontSize;
+        label.m_minSize = 18;
+    }
     auto& fit = root.Add<FitCardToRows>();
     fit.m_card = &card;
     fit.m_rows = &rows;

@@ -99,10 +99,12 @@ void BuildStartScreen(Object& root) {
     tap.Owner().Get<eng::RectTransform>()->Stretch();
     tap.m_onClick.Add(&screen, &StartScreen::StartGame);
     screen.m_levelText = Title(root, "Level", "LEVEL 1", Vec2(400, 80), Vec2(0, -150), 60, {0.5f, 1});
-    eng::Text& hint = Title(root, "TapToStart", "TAP TO RACE", Vec2(460, 70), Vec2(0, 322), 44, {0.5f, 0});
+    eng::Text& hint = Title(root, "TapToStart", "", Vec2(460, 70), Vec2(0, 322), 44, {0.5f, 0});
+    look::Localise(hint.Owner(), "HomeScreen.TapToStart");
     Pops(hint.Owner(), {"Idle"}, 1.2f);
     // Sells no-ads for as long as it is offered and not owned.
-    eng::Button& noAds = Button(root, "NoAds", "NO ADS", Vec2(150, 70), Vec2(0, 0), eng::Color::Hex(0xff6b6b));
+    eng::Button& noAds = Button(root, "NoAds", "", Vec2(150, 70), Vec2(0, 0), eng::Color::Hex(0xff6b6b));
+    look::Localise(noAds.Owner(), "HomeScreen.NoAds");
     noAds.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(150, 70), Vec2(-24, -60));
     auto& offer = noAds.Owner().Add<kit::NoAdsButton>();
     noAds.m_onClick.Add(&offer, &kit::NoAdsButton::OnNoAdsPurchasePress);
@@ -131,15 +133,17 @@ void BuildGameScreen(Object& root) {
     progress.m_playerLines[1] =
         Panel(bar, "RivalMarker", Vec2(24, 24), Vec2(-180, -22), eng::Color::Hex(0x6c7ae0), 12).Owner();
     screen.m_progressBar = progress;
-    screen.m_levelText = Title(root, "Level", "Level 1", Vec2(300, 50), Vec2(0, -70), 34, {0.5f, 1});
+    // The screen writes the caption in the player's language at its first frame.
+    screen.m_levelText = Title(root, "Level", "", Vec2(300, 50), Vec2(0, -70), 34, {0.5f, 1});
 
     eng::Text& countdown = Title(root, "Countdown", "", Vec2(460, 160), Vec2(0, 120), 110);
     auto& controller = countdown.Owner().Add<core::UiAnimationController>();
     eng::Ref<eng::Text> text = countdown;
-    auto show = [text](std::string word) {
-        return [text, word](Object& o, float t) {
+    // The word in the player's language; the English word while no language is loaded.
+    auto show = [text](const char* key, const char* english) {
+        return [text, key, english](Object& o, float t) {
             if (eng::Text* tx = text.Get()) {
-                tx->SetText(t < 1 ? word : "");
+                tx->SetText(t < 1 ? core::LocalisedText::Find(key).value_or(english) : "");
                 tx->m_color.a = t < 0.8f ? 1 : std::max(0.0f, 5 * (1 - t));
             }
             const float k = 1.6f - 0.6f * std::min(t * 3, 1.0f);
@@ -150,8 +154,8 @@ void BuildGameScreen(Object& root) {
                             [text](Object&, float) {
                                 if (eng::Text* tx = text.Get()) tx->SetText("");
                             }},
-                           {"Countdown_Ready", 1.25f, false, "", show("READY")},
-                           {"Countdown_Go", 0.8f, false, "", show("GO!")}};
+                           {"Countdown_Ready", 1.25f, false, "", show("GameScreen.Ready", "READY")},
+                           {"Countdown_Go", 0.8f, false, "", show("GameScreen.Go", "GO!")}};
     auto& animator = countdown.Owner().Add<core::UIAnimator>();
     for (auto* n : {"Idle", "Countdown_Ready", "Countdown_Go"}) animator.AddState(n);
     screen.m_countdownAnimtor = animator;
@@ -164,7 +168,8 @@ void BuildGameScreen(Object& root) {
 
     // At the right edge under the bar: clear of the caption, and of the middle of the screen, where a finger
     // holds to spray.
-    eng::Button& turbo = Button(root, "Turbo", "TURBO", Vec2(132, 64), Vec2(0, 0), eng::Color::Hex(0xffd23f));
+    eng::Button& turbo = Button(root, "Turbo", "", Vec2(132, 64), Vec2(0, 0), eng::Color::Hex(0xffd23f));
+    look::Localise(turbo.Owner(), "GameScreen.Turbo");
     turbo.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(132, 64), Vec2(-78, -205));
     auto& turboButton = turbo.Owner().Add<TurboButton>();
     turbo.m_onClick.Add(&turboButton, &TurboButton::OnPress);
@@ -178,7 +183,7 @@ void BuildGameScreen(Object& root) {
     overlay.Add<eng::RectTransform>().Stretch();
     auto& ftue = overlay.Add<FTUE>();
     Object& hand = eng::Object::Create("Hand", &overlay);
-    Title(hand, "Text", "HOLD TO SPRAY\nDRAG TO AIM", Vec2(480, 140), Vec2(0, -370), 44);
+    look::Localise(Title(hand, "Text", "", Vec2(480, 140), Vec2(0, -370), 44).Owner(), "FTUE.HoldAndDrag");
     Object& finger = eng::Object::Create("Finger", &hand);
     Object& dot = look::Hand(finger, "Dot", {0.5f, 0.5f}, 130, Vec2(0, -140));
     auto& handMotion = hand.Add<core::UiAnimationController>();
@@ -249,7 +254,7 @@ void BuildLevelComplete(Object& root) {
     Object& unlock = eng::Object::Create("WorldUnlock", &root);
     unlock.Add<eng::RectTransform>().Stretch();
     // The new world's badge beside its caption, above the result, so that it hides none of the payout.
-    Title(unlock, "Text", "NEW WORLD!", Vec2(340, 90), Vec2(60, 390), 56);
+    look::Localise(Title(unlock, "Text", "", Vec2(340, 90), Vec2(60, 390), 56).Owner(), "WorldUnlock.NewWorldUnlocked");
     screen.m_worldUnlockIcon = Panel(unlock, "Icon", Vec2(120, 120), Vec2(-180, 390), eng::Color{1, 1, 1, 1}, 60);
     unlock.SetActive(false);
     screen.m_worldUnlockObject = unlock;

@@ -30,6 +30,13 @@ namespace {
 // The pop-ups spring in and fade out as the core's do.
 void Animate(eng::Object& root, eng::Object& panel) { look::PopUpAnimation(root, *panel.Parent()); }
 
+// Shows the text of a key of the language files on a label or on a button's label.
+template <class T>
+T& Say(T& shown, const char* key) {
+    look::Localise(shown.Owner(), key);
+    return shown;
+}
+
 constexpr float kPi = 3.14159265f;
 
 /// Named states of a part, each a pose over its 0..1 progress. None loops, so each one ends and calls back.
@@ -78,12 +85,14 @@ void OfflineEarnings(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(460, 620));
     Animate(root, panel);
     auto& popup = root.Add<kit::OfflineEarningsPopUp>();
-    Label(panel, "Title", "While you were away", Vec2(400, 60), Vec2(0, 240), 40);
-    Label(panel, "Subtitle", "your foam kept earning", Vec2(400, 40), Vec2(0, 190), 28).m_color = kGrey;
+    Say(Label(panel, "Title", "", Vec2(400, 60), Vec2(0, 240), 40), "OfflineEarnings.WelcomeBack");
+    Say(Label(panel, "Subtitle", "", Vec2(400, 40), Vec2(0, 190), 28), "OfflineEarnings.WhileYouWereAway").m_color =
+        kGrey;
     popup.m_amountUI = Label(panel, "Amount", "0", Vec2(400, 90), Vec2(0, 100), 72);
     popup.m_earningsButtons = EarningsButtons(panel, -20);
     // The way out that watches nothing: it collects the coins as they are.
-    eng::Button& dismiss = Button(panel, "Dismiss", "Close", Vec2(180, 56), Vec2(0, -250), kGrey);  // under Collect
+    eng::Button& dismiss = Button(panel, "Dismiss", "", Vec2(180, 56), Vec2(0, -250), kGrey);  // under Collect
+    Say(dismiss, "OfflineEarnings.Close");
     dismiss.m_onClick.Add(&popup, &kit::OfflineEarningsPopUp::OnContinueButtonPressed);
 }
 
@@ -91,7 +100,7 @@ void ProgressReward(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(460, 660));
     Animate(root, panel);
     auto& popup = root.Add<kit::PopUpProgressReward>();
-    Label(panel, "Title", "New look", Vec2(400, 60), Vec2(0, 270), 44);
+    Say(Label(panel, "Title", "", Vec2(400, 60), Vec2(0, 270), 44), "ProgressReward.NewCharacter");
 
     // The cosmetic's picture, revealed from the bottom as the bar fills.
     eng::Object& card = Panel(panel, "Card", Vec2(220, 220), Vec2(0, 80), eng::Color{1, 1, 1, 0.12f}).Owner();
@@ -112,10 +121,11 @@ void ProgressReward(eng::Object& root) {
     popup.m_progressRewardItem = item;
     popup.m_iconImage = picture;
 
-    eng::Button& claim = Button(panel, "Claim", "Claim", Vec2(320, 90), Vec2(0, -200), kOrange);
+    eng::Button& claim = Say(Button(panel, "Claim", "", Vec2(320, 90), Vec2(0, -200), kOrange), "ProgressReward.Claim");
     claim.m_onClick.Add(&popup, &kit::PopUpProgressReward::OnRewardVideoClicked);
     popup.m_rewardedVideoButton = claim.Owner();
-    eng::Button& dismiss = Button(panel, "Dismiss", "No thanks", Vec2(220, 56), Vec2(0, -285), kGrey);
+    eng::Button& dismiss =
+        Say(Button(panel, "Dismiss", "", Vec2(220, 56), Vec2(0, -285), kGrey), "ProgressReward.MissOut");
     dismiss.m_onClick.Add(&popup, &kit::PopUpProgressReward::OnNoThanksPressed);
     popup.m_noThanksButton = dismiss.Owner();
 }
@@ -124,20 +134,20 @@ void CosmeticUnlock(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(440, 520));
     Animate(root, panel);
     auto& popup = root.Add<kit::PopUpCosmeticUnlock>();
-    Label(panel, "Title", "Unlocked!", Vec2(400, 60), Vec2(0, 200), 48);
+    Say(Label(panel, "Title", "", Vec2(400, 60), Vec2(0, 200), 48), "Cosmetic.Unlocked");
     auto& picture = Panel(panel, "Picture", Vec2(240, 240), Vec2(0, 30), eng::Color{1, 1, 1, 1}, 16);
     picture.m_preserveAspect = true;
     popup.m_displayImage = picture;
     popup.m_displayName = Label(panel, "Name", "", Vec2(400, 50), Vec2(0, -130), 36);
-    eng::Button& dismiss = Button(panel, "Dismiss", "Great", Vec2(240, 80), Vec2(0, -205), kGreen);
+    eng::Button& dismiss = Say(Button(panel, "Dismiss", "", Vec2(240, 80), Vec2(0, -205), kGreen), "Cosmetic.Great");
     dismiss.m_onClick.Add(&popup, &kit::PopUpCosmeticUnlock::OnCloseButtonPressed);
 }
 
 void ClearInterstitial(eng::Object& root) {
     eng::Object& panel = Root(root, Vec2(400, 260));
     auto& popup = root.Add<kit::PopupClearInterstitial>();
-    Label(panel, "Title", "Advert taking too long?", Vec2(360, 60), Vec2(0, 60), 32);
-    eng::Button& dismiss = Button(panel, "Dismiss", "Continue", Vec2(240, 80), Vec2(0, -50), kGreen);
+    Say(Label(panel, "Title", "", Vec2(360, 60), Vec2(0, 60), 32), "PopupClearInterstitial.Title");
+    eng::Button& dismiss = Say(Button(panel, "Dismiss", "", Vec2(240, 80), Vec2(0, -50), kGreen), "Ads.ClearContinue");
     dismiss.m_onClick.Add(&popup, &kit::PopupClearInterstitial::OnClosePressed);
 }
 
@@ -198,10 +208,11 @@ void PrizeBox(eng::Object& root) {
     auto& box = root.Add<kit::PopUpPrizeBox>();
     box.m_cellTemplate = kCellTemplate;
     box.m_keyTemplate = kKeyTemplate;
-    Label(panel, "Title", "Prize box", Vec2(440, 60), Vec2(0, 340), 48);
+    Say(Label(panel, "Title", "", Vec2(440, 60), Vec2(0, 340), 48), "PrizeBox.Title");
     auto& best = Panel(panel, "BestPrize", Vec2(120, 120), Vec2(0, 245), eng::Color{1, 1, 1, 1}, 16);
     box.m_bestUnlock = best;
-    box.m_bestFallback = Label(panel, "BestFallback", "Coins!", Vec2(200, 60), Vec2(0, 245), 36).Owner();
+    box.m_bestFallback =
+        Say(Label(panel, "BestFallback", "", Vec2(200, 60), Vec2(0, 245), 36), "PrizeBox.Coins").Owner();
 
     eng::Object& grid = eng::Object::Create("Chests", &panel);
     grid.Add<eng::RectTransform>().Place(Vec2(0.5f), Vec2(332, 332), Vec2(0, -20));
@@ -215,10 +226,10 @@ void PrizeBox(eng::Object& root) {
     row.m_spacing = 16;
     box.m_keyGrid = keys;
 
-    eng::Button& more = Button(panel, "Buy", "3 more keys", Vec2(320, 76), Vec2(0, -290), kOrange);
+    eng::Button& more = Say(Button(panel, "Buy", "", Vec2(320, 76), Vec2(0, -290), kOrange), "PrizeBox.MoreKeys");
     more.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnMoreKeysPressed);
     box.m_moreKeys = more.Owner();
-    eng::Button& close = Button(panel, "Dismiss", "Collect", Vec2(200, 50), Vec2(0, -352), kGrey);
+    eng::Button& close = Say(Button(panel, "Dismiss", "", Vec2(200, 50), Vec2(0, -352), kGrey), "PrizeBox.Collect");
     close.m_onClick.Add(&box, &kit::PopUpPrizeBox::OnClosePrizePopUpPressed);
     box.m_closeButton = close.Owner();
 }

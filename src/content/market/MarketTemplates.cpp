@@ -41,7 +41,7 @@ Object& CloseCross(Object& card, core::PopUpBase& popup) {
 // struck through, and a buy button that names the new price. Edges anchored to the card's top or bottom are
 // placed from that edge.
 void BuildSpecialOffer(Object& root) {
-    Object& card = PopUpCard(root, "SPECIAL OFFER", {480, 780});
+    Object& card = PopUpCard(root, "", {480, 780});
     auto& popup = root.Add<market::SpecialOfferPopup>();
     popup.m_titleText = Shrinking(*card.Find("Header")->Find("Title"), 58, 30);
     CloseCross(card, popup);
@@ -51,7 +51,7 @@ void BuildSpecialOffer(Object& root) {
 
     // A sunny badge, covered by the offer's own picture when it has one.
     Object& frame = Card(card, "Picture", {0.5f, 1}, {250, 190}, {0, -215}, kSun, 34);
-    Label(frame, "Deal", "DEAL!", {0.5f, 0.5f}, {230, 120}, {0, 4}, 74);
+    Localise(Label(frame, "Deal", "", {0.5f, 0.5f}, {230, 120}, {0, 4}, 74), "SpecialOffer.Deal");
     auto& picture = Fill(frame, "Art").Add<eng::Image>();
     picture.m_color = eng::Color{1, 1, 1, 0};
     picture.m_cornerRadius = 34;
@@ -75,7 +75,8 @@ void BuildSpecialOffer(Object& root) {
     line.m_raycastTarget = false;
     popup.m_offerText = TextOf(price);
 
-    Object& buy = Button(card, "Buy", "BUY", {0.5f, 0}, {380, 110}, {0, 50}, kGo);
+    // The pop-up names the price on the button once the store has given it.
+    Object& buy = Button(card, "Buy", "", {0.5f, 0}, {380, 110}, {0, 50}, kGo);
     popup.m_cbaButtonText = Shrinking(*buy.Find("Label"), 46, 24);
     buy.Get<eng::Button>()->m_onClick.Add(&popup, &market::SpecialOfferPopup::OnCTAPressed);
 }
@@ -119,11 +120,12 @@ void BuildSubscription(Object& root) {
     Object& free = Label(card, "TryForFree", "", {0.5f, 1}, {440, 48}, {0, -430}, 38);
     popup.m_tryForFreeForXDays = Shrinking(free, 38, 22);
 
-    Object& weekly = Button(card, "SubscribeWeekly", "WEEKLY", {0.5f, 0}, {440, 110}, {0, 250}, kGo);
+    // The pop-up writes the prices on the buttons, in the player's language.
+    Object& weekly = Button(card, "SubscribeWeekly", "", {0.5f, 0}, {440, 110}, {0, 250}, kGo);
     popup.m_priceStringWeekly = Shrinking(*weekly.Find("Label"), 34, 20);
     weekly.Get<eng::Button>()->m_onClick.Add(&popup, &market::SubscriptionFullScreenPopUp::OnSubscribeWeeklyPressed);
 
-    Object& monthly = Button(card, "SubscribeMonthly", "MONTHLY", {0.5f, 0}, {380, 90}, {0, 150}, kSun);
+    Object& monthly = Button(card, "SubscribeMonthly", "", {0.5f, 0}, {380, 90}, {0, 150}, kSun);
     popup.m_priceStringMonthly = Shrinking(*monthly.Find("Label"), 36, 20);
     monthly.Get<eng::Button>()->m_onClick.Add(&popup, &market::SubscriptionFullScreenPopUp::OnSubscribeMonthlyPressed);
 

@@ -3,6 +3,7 @@
 #include "analytics/events/GameSchemas.h"
 #include "core/audio/UiSound.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/LocalisedText.h"
 #include "core/facade/MarketAccess.h"
 #include "core/facade/Vantrel.h"
 #include "core/stats/UseStatsManager.h"
@@ -17,6 +18,12 @@ namespace market {
 namespace {
 void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
     if (eng::Text* t = text.Get()) t->SetText(value);
+}
+
+// An offer's words may name texts of the language files, so that one offer speaks every player's language; words
+// that name none are shown as the backend wrote them.
+std::string Words(const std::string& text) {
+    return text.empty() ? text : core::LocalisedText::Find(text).value_or(text);
 }
 void Hide(const eng::Ref<eng::Text>& text) {
     if (eng::Text* t = text.Get()) t->Owner().SetActive(false);
@@ -38,9 +45,9 @@ void SpecialOfferPopup::Initialise(std::shared_ptr<backend::ProductSpecialOffer>
 
     CreateSchema("SpecialOfferPopup");
     m_specialOffer = offer;
-    SetText(m_titleText, offer->title);
-    SetText(m_subtitleText, offer->subtitle);
-    SetText(m_bodyText, offer->body);
+    SetText(m_titleText, Words(offer->title));
+    SetText(m_subtitleText, Words(offer->subtitle));
+    SetText(m_bodyText, Words(offer->body));
 
     core::Zudorova::MarketAccess* market = core::Zudorova::Market();
     if (offer->oldProductCode.empty()) {
@@ -48,10 +55,10 @@ void SpecialOfferPopup::Initialise(std::shared_ptr<backend::ProductSpecialOffer>
         Hide(m_offerDescriptorText);
     } else if (auto old = market ? market->GetProductWithCode(offer->oldProductCode) : nullptr) {
         SetText(m_offerText, old->localizedPrice);
-        SetText(m_offerDescriptorText, offer->previousPricingDescriptor);
+        SetText(m_offerDescriptorText, Words(offer->previousPricingDescriptor));
     }
     if (auto product = market ? market->GetProductWithCode(offer->productCode) : nullptr)
-        SetText(m_cbaButtonText, offer->currentPricingDescriptor + " " + product->localizedPrice);
+        SetText(m_cbaButtonText, Words(offer->currentPricingDescriptor) + " " + product->localizedPrice);
     if (texture) {
         if (eng::Image* image = m_mainImage.Get()) {
             image->m_sprite = eng::Sprite::Of(texture->Id());

@@ -31,7 +31,8 @@ eng::Object& Screen(eng::Object& parent, xpromo::CrossPromotion& player, Vec2 an
     image.m_raycastTarget = false;
     // The tag sits on the frame's top edge, off the picture.
     eng::Object& tag = look::Card(frame, "Tag", Vec2(0.5f, 1), Vec2(136, 34), Vec2(0, 12), look::kSun, 14, false);
-    look::Label(tag, "Text", "More games", Vec2(0.5f), Vec2(128, 30), Vec2(0, 1), 22, true);
+    look::Localise(look::Label(tag, "Text", "", Vec2(0.5f), Vec2(128, 30), Vec2(0, 1), 22, true),
+                   "CrossPromotion.MoreGames");
     frame.Add<eng::Button>();
     player.m_image = &image;
     player.m_visualContainer = &frame;
@@ -69,13 +70,14 @@ void Banner(eng::Object& root) {
 
 // A card with the promotion and, once the location's delay is over, the way out.
 void Interstitial(eng::Object& root) {
-    eng::Object& card = look::PopUpCard(root, "Try this game", Vec2(480, 640));
+    eng::Object& card = look::Localise(look::PopUpCard(root, "", Vec2(480, 640)), "CrossPromotion.TryThisGame");
     auto& player = root.Add<xpromo::CrossPromotion>();
     auto& popup = root.Add<xpromo::CrossPromotionInterstitialPopup>();
     eng::Object& screen = Screen(card, player, Vec2(0.5f), Vec2(420, 420), Vec2(0, -10));
     screen.Get<eng::Button>()->m_onClick.Add(&popup, &xpromo::CrossPromotionInterstitialPopup::PressedAdd);
 
-    eng::Object& play = look::Button(card, "Play", "Play it", Vec2(0.5f, 0), Vec2(220, 76), Vec2(0, 60), look::kGo);
+    eng::Object& play = look::Localise(
+        look::Button(card, "Play", "", Vec2(0.5f, 0), Vec2(220, 76), Vec2(0, 60), look::kGo), "CrossPromotion.PlayNow");
     play.Get<eng::Button>()->m_onClick.Add(&popup, &xpromo::CrossPromotionInterstitialPopup::PressedAdd);
 
     // The countdown sits where the close button comes.

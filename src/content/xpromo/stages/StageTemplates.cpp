@@ -70,7 +70,8 @@ void Countdown(Object& root, xpromo::BaseTimerCount& timer, Object& button) {
 
 void CallToAction(Object& root) {
     Frame(root);
-    Object& button = look::Button(root, "Install", "Install now", kBottom, Vec2(360, 96), Vec2(0, 150), look::kGo);
+    Object& button = look::Localise(look::Button(root, "Install", "", kBottom, Vec2(360, 96), Vec2(0, 150), look::kGo),
+                                    "CrossPromotion.PlayNow");
     button.Get<eng::RectTransform>()->m_pivot = Vec2(0.5f);
 }
 
@@ -113,8 +114,9 @@ void InfoButton(Object& root) {
     Object& link = look::Fill(panel, "Privacy");
     link.Add<eng::HitArea>();
     link.Add<eng::Button>();
-    auto& text = look::Fill(link, "Label").Add<eng::Text>();
-    text.SetText("Privacy policy");
+    Object& label = look::Fill(link, "Label");
+    auto& text = label.Add<eng::Text>();
+    look::Localise(label, "SubscriptionPopup.PrivacyPolicy");
     text.m_fontSize = 32;
     text.m_color = eng::Color::Hex(look::kInk);
     panel.SetActive(false);
