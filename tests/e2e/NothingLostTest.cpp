@@ -1,12 +1,14 @@
 // The player's progress survives whatever happens to the process and its files: killed at any moment, a full
 // disk, or a saved file cut short or overwritten with rubbish. The game always starts again, never with less
 // than its last finished save, and a race can always be reached.
+#include "platform/data/Json.h"
 #include "platform/data/Value.h"
 #include "platform/storage/FileWriter.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameRig.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -159,6 +161,34 @@ TEST_F(NothingLost, EverySavedFileCutShortOrFilledWithRubbishStillStarts) {
                 EXPECT_EQ(after.level, saved.level);
                 EXPECT_EQ(after.coins, saved.coins);
             }
+        }
+    }
+}
+
+// A preferences file that a hand, an older version or another tool has touched: entries of kinds the store
+// never writes beside the game's own, and saved numbers in another form than the one the game writes. Every
+// readable value is kept, and a number counts in any of its forms.
+TEST_F(NothingLost, ForeignEntriesAndNumbersInAnotherFormKeepTheProgress) {
+    struct Case {
+        const char *level, *coins;
+    };
+    for (auto [level, coins] :
+         {Case{"3", "\"1234\""}, {"\"3\"", "1234"}, {"3.0", "\" 1234\""}, {"\" 3 \"", "1234.0"}}) {
+        SCOPED_TRACE(fmt::format("level {} coins {}", level, coins));
+        test::TempFolder home;
+        const std::string bucket =
+            fmt::format(R"({{"progress_manager_level": {}, "simple_bank_money": {}}})", level, coins);
+        eng::Table file{{"BUCKET_GAMEPLAYSUBMODULE", bucket}};
+        std::string text = eng::Json::Encode(Value(std::move(file))).value();
+        text.insert(1, R"("flag": true, "nothing": null, "nested": {"a": 1}, "huge": 99999999999, "list": [1], )");
+        home.Write("data/pellomar/preferences.json", text);
+        for (int start = 0; start < 2; ++start) {
+            auto rig = Launch(home.Path());
+            EXPECT_TRUE(RaceReachable(*rig));
+            const Progress progress = Read(*rig);
+            EXPECT_EQ(progress.level, 3) << "start " << start;
+            EXPECT_EQ(progress.coins, 1234) << "start " << start;
+            EXPECT_TRUE(rig->Errors().empty());
         }
     }
 }

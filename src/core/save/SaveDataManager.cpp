@@ -24,6 +24,29 @@ std::optional<int64_t> ParseLong(std::string_view text) {
     return v;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A whole number in any form a hand, an older version or another tool may have left: an integer, a float
+// without a fraction (4.0) or a text holding an optionally signed whole number with blanks around it (" 1234").
+std::optional<int64_t> ReadWhole(const eng::Value& v) {
+    if (v.IsInteger()) return v.AsLong();
+    if (const std::string* text = v.AsString()) {
+        std::string_view digits = Trimmed(*text);
+        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+        return ParseLong(digits);
+    }
+    if (std::optional<double> d = v.AsDouble();
+        d && std::isfinite(*d) && std::trunc(*d) == *d && *d >= -9.2233720368547758e18 && *d < 9.2233720368547758e18)
+        return int64_t(*d);
+    return std::nullopt;
+}
+
 std::optional<float> ParseFloat(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
@@ -47,20 +70,26 @@ bool FromSaveValue(const eng::Value& v, std::string& out) {
     return true;
 }
 bool FromSaveValue(const eng::Value& v, int32_t& out) {
-    auto l = v.IsInteger() ? v.AsLong() : std::nullopt;
+    auto l = ReadWhole(v);
     if (!l || *l < std::numeric_limits<int32_t>::min() || *l > std::numeric_limits<int32_t>::max()) return false;
     out = int32_t(*l);
     return true;
 }
 bool FromSaveValue(const eng::Value& v, int64_t& out) {
-    auto l = v.IsString() ? ParseLong(*v.AsString()) : v.IsInteger() ? v.AsLong() : std::nullopt;
+    auto l = ReadWhole(v);
     if (!l) return false;
     out = *l;
     return true;
 }
 bool FromSaveValue(const eng::Value& v, float& out) {
-    if (!v.IsNumber()) return false;
-    out = v.GetFloat();
+    if (v.IsNumber()) {
+        out = v.GetFloat();
+        return true;
+    }
+    const std::string* text = v.AsString();
+    std::optional<float> parsed = text ? ParseFloat(Trimmed(*text)) : std::nullopt;
+    if (!parsed) return false;
+    out = *parsed;
     return true;
 }
 bool FromSaveValue(const eng::Value& v, bool& out) {
@@ -153,16 +182,16 @@ int32_t SaveDataManager::GetInt(std::string_view keyName, std::string_view subKe
 int64_t SaveDataManager::GetLong(std::string_view keyName, std::string_view subKey, int64_t fallback) const {
     const eng::Value* v = Find(keyName, subKey);
     if (!v) return fallback;
-    if (const std::string* text = v->AsString()) return ParseLong(*text).value_or(0);
-    return fallback;
+    int64_t out = 0;
+    if (detail::FromSaveValue(*v, out)) return out;
+    return v->IsString() ? 0 : fallback;
 }
 
 float SaveDataManager::GetFloat(std::string_view keyName, std::string_view subKey, float fallback) const {
     if (!FindBucket(keyName)) return fallback;
     if (const eng::Value* v = Find(keyName, subKey)) {
-        if (v->IsNumber()) return v->GetFloat();
-        if (const std::string* text = v->AsString()) return ParseFloat(*text).value_or(fallback);
-        return fallback;
+        float out = fallback;
+        return detail::FromSaveValue(*v, out) ? out : fallback;
     }
     if (eng::Preferences::HasKey(keyName)) return eng::Preferences::GetFloat(keyName, fallback);
     return fallback;
@@ -183,11 +212,36 @@ std::string SaveDataManager::GetString(std::string_view keyName, std::string_vie
     return std::string(fallback);
 }
 
+void SaveDataManager::KeepUnreadable(std::string_view keyName, std::string_view subKey,
+                                     bool (*readable)(const eng::Value&)) {
+    BucketBase* bucket = FindBucket(keyName);
+    const eng::Value* held = Find(keyName, subKey);
+    if (!bucket || !held || readable(*held)) return;
+    // The caller read its default in place of this value; writing over it would lose it for good.
+    const std::string aside = FullKey(keyName, subKey) + BucketBase::UNREADABLE_SUFFIX;
+    bool found = false;
+    bucket->GetValue(aside, eng::Value::Null(), found);
+    if (found) return;  // the first value that could not be read is the one worth keeping
+    eng::Log::Warning("save key {}{} held a value that does not read as its kind; kept as {}", keyName, subKey, aside);
+    bucket->SetValue(aside, *held);
+}
+
+namespace {
+template <class T>
+bool Reads(const eng::Value& v) {
+    T out{};
+    return detail::FromSaveValue(v, out);
+}
+bool ReadsAsText(const eng::Value& v) { return v.IsString() || v.IsNull(); }
+}  // namespace
+
 void SaveDataManager::SetInt(std::string_view keyName, std::string_view subKey, int32_t value) {
+    KeepUnreadable(keyName, subKey, &Reads<int32_t>);
     Store(keyName, subKey, value);
 }
 
 void SaveDataManager::SetLong(std::string_view keyName, std::string_view subKey, int64_t value) {
+    KeepUnreadable(keyName, subKey, &Reads<int64_t>);
     Store(keyName, subKey, std::to_string(value));
 }
 
@@ -196,14 +250,17 @@ void SaveDataManager::SetFloat(std::string_view keyName, std::string_view subKey
         eng::Log::Warning("save key {}{}: ignored a value that is not finite", keyName, subKey);
         return;
     }
+    KeepUnreadable(keyName, subKey, &Reads<float>);
     Store(keyName, subKey, std::clamp(value, -MAX_FLOAT, MAX_FLOAT));
 }
 
 void SaveDataManager::SetBool(std::string_view keyName, std::string_view subKey, bool value) {
+    KeepUnreadable(keyName, subKey, &Reads<int32_t>);
     Store(keyName, subKey, value ? 1 : 0);
 }
 
 void SaveDataManager::SetString(std::string_view keyName, std::string_view subKey, std::string_view value) {
+    KeepUnreadable(keyName, subKey, &ReadsAsText);
     Store(keyName, subKey, std::string(value));
 }
 

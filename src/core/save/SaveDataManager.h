@@ -29,7 +29,8 @@ public:
     /// Creates the SDK's buckets and then the game's, builds the key table and loads every bucket.
     void Initialise(IDelegate* delegate);
 
-    // Typed values. An undeclared key name reads as the default and is not written.
+    // Typed values. An undeclared key name reads as the default and is not written. A whole number reads in
+    // any of its forms (12, 12.0, " 12"); a value that does not read as the asked kind gives the default.
     int32_t GetInt(std::string_view keyName, std::string_view subKey, int32_t fallback) const;
     int64_t GetLong(std::string_view keyName, std::string_view subKey, int64_t fallback) const;
     float GetFloat(std::string_view keyName, std::string_view subKey, float fallback) const;
@@ -82,6 +83,9 @@ private:
     /// The stored value under the full key, or null when the key name is undeclared or the full key absent.
     const eng::Value* Find(std::string_view keyName, std::string_view subKey) const;
     void Store(std::string_view keyName, std::string_view subKey, eng::Value value);
+    /// Before a setter replaces a value that its kind's getter could not read, copies that value to the full
+    /// key followed by BucketBase::UNREADABLE_SUFFIX, so that a damaged entry is never lost to the default.
+    void KeepUnreadable(std::string_view keyName, std::string_view subKey, bool (*readable)(const eng::Value&));
 
     IDelegate* m_delegate = nullptr;
     KeyTable m_keyBucketDict;

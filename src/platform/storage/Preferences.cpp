@@ -74,8 +74,28 @@ std::string Serialize(const Entries& entries) {
     return out;
 }
 
-/// The entries of a file, or empty when it cannot be read as one flat object of our kinds.
-std::optional<Entries> Parse(const fs::path& path, std::string& problem) {
+/// The entry a JSON value makes, or none for a kind the store never writes.
+std::optional<Entry> ToEntry(const nlohmann::json& value) {
+    if (value.is_string()) return Entry(value.get<std::string>());
+    if (value.is_number_integer()) {
+        // The reader gives non-negative numbers as unsigned.
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
+                              : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                    value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+        if (!fits) return std::nullopt;
+        return Entry(int32_t(value.get<int64_t>()));
+    }
+    if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+        std::abs(value.get<double>()) <= double(std::numeric_limits<float>::max()))
+        return Entry(float(value.get<double>()));
+    return std::nullopt;
+}
+
+/// The entries of a file, or none when it is not one flat JSON object. An entry of a kind the store never
+/// writes (true, null, an object, an integer past 32 bits) is left out with a log line and counted in
+/// `dropped`: one bad value costs that value, not every other one beside it.
+std::optional<Entries> Parse(const fs::path& path, std::string& problem, int& dropped) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = "cannot be opened";
@@ -90,24 +110,13 @@ std::optional<Entries> Parse(const fs::path& path, std::string& problem) {
     }
     Entries entries;
     for (auto& [key, value] : doc.items()) {
-        if (value.is_string()) {
-            entries.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer()) {
-            // The reader gives non-negative numbers as unsigned.
-            bool fits = value.is_number_unsigned()
-                            ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
-                            : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                  value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-            if (!fits) {
-                problem = "holds an integer beyond 32 bits under \"" + key + "\"";
-                return std::nullopt;
-            }
-            entries.emplace(key, int32_t(value.get<int64_t>()));
-        } else if (value.is_number_float()) {
-            entries.emplace(key, float(value.get<double>()));
+        if (std::optional<Entry> entry = ToEntry(value)) {
+            entries.emplace(key, std::move(*entry));
         } else {
-            problem = "holds a value that is not a string or number under \"" + key + "\"";
-            return std::nullopt;
+            Log::Warning("preferences: {} holds {} under \"{}\", which is not a string or a 32-bit number; left out",
+                         path.filename().string(),
+                         value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).substr(0, 40), key);
+            ++dropped;
         }
     }
     return entries;
@@ -130,14 +139,36 @@ void SetAside(const fs::path& path, FileWriter& writer) {
     }
 }
 
+// A copy of a file that lost entries, under a name that no later flush writes, for whoever wants them back.
+void KeepCopy(const fs::path& path, FileWriter& writer) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (int n = 1;; ++n) {
+        fs::path aside = path;
+        aside += ".unreadable-" + std::to_string(n);
+        std::error_code ec;
+        if (fs::exists(aside, ec)) continue;
+        std::string error;
+        if (writer.Write(aside, text.str(), error))
+            Log::Warning("preferences: kept a copy of {} as {}", path.filename().string(), aside.filename().string());
+        else
+            Log::Warning("preferences: no copy kept: {}", error);
+        return;
+    }
+}
+
 std::optional<Entries> ReadOrSetAside(const fs::path& path, FileWriter& writer) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
     std::string problem;
-    auto entries = Parse(path, problem);
+    int dropped = 0;
+    auto entries = Parse(path, problem, dropped);
     if (!entries) {
         Log::Error("preferences: {} {}", path.string(), problem);
         SetAside(path, writer);
+    } else if (dropped > 0) {
+        KeepCopy(path, writer);
     }
     return entries;
 }

@@ -159,6 +159,30 @@ TEST_F(SaveDataTest, RecordsOfEitherFormLoadAndBadOnesStartEmptyAndAreKeptAside)
     }
 }
 
+TEST_F(SaveDataTest, NumbersReadInAnyFormAndWhatDoesNotReadIsKeptBeforeItIsReplaced) {
+    Preferences::SetString("BUCKET_GAMEPLAY",
+                           R"({"level": "lots", "upgrade_decay": 4.0, "upgrade_decayFoam": " -7 "})");
+    Preferences::SetString("BUCKET_USE_STATS", R"({"stats_install_time": 1767225600000, "stats_boot_count": "12"})");
+    m_save->Initialise(&m_game);
+    EXPECT_EQ(m_save->GetInt("upgrade_decay", "", 0), 4);
+    EXPECT_EQ(m_save->GetInt("upgrade_decay", "Foam", 0), -7);
+    EXPECT_EQ(m_save->GetLong("stats_install_time", "", 0), 1767225600000);
+    EXPECT_EQ(m_save->GetFloat("stats_boot_count", "", 0), 12.0f);
+    EXPECT_EQ(m_save->GetInt("level", "", 9), 9);
+
+    m_save->SetInt("level", "", 1);
+    m_save->SetInt("level", "", 2);
+    m_save->SetInt("upgrade_decay", "", 5);
+    const eng::Value data(m_save->FindBucket("level")->Data());
+    EXPECT_EQ(data["level"].GetInt(), 2);
+    EXPECT_EQ(data["level.unreadable"].GetString(), "lots") << "the value that could not be read stays";
+    EXPECT_TRUE(data["upgrade_decay.unreadable"].IsNull()) << "a value that did read needs no copy";
+    m_save->Save();
+    Restart();
+    EXPECT_EQ(m_save->GetInt("level", "", 0), 2);
+    EXPECT_EQ(m_save->GetString("level", ".unreadable", ""), "lots");
+}
+
 TEST_F(SaveDataTest, OnlyPauseAndQuitWrite) {
     m_save->SetInt("RATING_SHOWN", "", 1);
     m_save->DoOnApplicationPause(false);
