@@ -1,6 +1,7 @@
 #include "platform/data/Json.h"
 #include "support/BackendRig.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using test::BackendRig;
@@ -49,5 +50,31 @@ TEST(BadAnswers, NeitherCrashNorReplaceTheCachedDocument) {
     rig.Client().DoOnApplicationPause(true);
     rig.Restart(false);
     EXPECT_EQ(rig.Settings().GetGameSettings()->gameID, "pellomar");
+    EXPECT_TRUE(rig.ErrorLines().empty());
+}
+
+// The layout repair moves the object that "object_id" names into the hits; a standard key named there is no
+// object, and every such answer still parses.
+TEST(BadAnswers, AnObjectIdThatIsAStandardKeyNamesNoObject) {
+    BackendRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.settingsUpdates == 1; }));
+    for (const char* key : {"helper_objects", "hits", "order", "extra_data", "creation_key", "object_id"}) {
+        for (const char* entry : {"", R"(, "{0}": {{"object_type": "level_order", "ordered_level_ids": ["a"]}})",
+                                  R"(, "{0}": 5, "other": {{"object_type": "pellomar_level"}})"}) {
+            const std::string resources =
+                fmt::format(fmt::runtime(std::string(R"({{"object_id": "{0}")") + entry + "}}"), key);
+            SCOPED_TRACE(resources);
+            rig.Remote().SetOverride(
+                {"pellomar/levels", 200, Inner(R"({"status": {"code": 200}, "resources": )" + resources + "}"), 0, 1});
+            rig.Clock().Advance(6);
+            rig.Levels().GetLevels();
+            rig.RunFor(1);
+        }
+    }
+    rig.levelLists.clear();
+    rig.Clock().Advance(6);
+    rig.Levels().GetLevels();
+    ASSERT_TRUE(rig.RunUntil([&] { return !rig.levelLists.empty() && !rig.levelLists.back().empty(); }));
     EXPECT_TRUE(rig.ErrorLines().empty());
 }

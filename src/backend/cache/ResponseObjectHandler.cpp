@@ -35,7 +35,10 @@ void FixNonStandardObject(eng::Table& resources) {
     if (!resources.Contains("order") || !resources["order"].IsList()) resources.Set("order", eng::List());
     if (!resources.Contains("helper_objects") || !resources["helper_objects"].IsTable())
         resources.Set("helper_objects", eng::Table());
-    if (const eng::Value* primary = resources.Find("object_id"); primary && primary->IsString()) {
+    // A primary object under a standard key (or under "object_id" itself) would take that key's place; such
+    // an answer names no object, and its keys keep their standard meaning.
+    if (const eng::Value* primary = resources.Find("object_id");
+        primary && primary->IsString() && !IsStandardKey(*primary->AsString()) && *primary->AsString() != "object_id") {
         std::string id = *primary->AsString();
         if (eng::Value* entry = resources.Find(id)) {
             eng::Table& hits = *resources["hits"].AsTable();
