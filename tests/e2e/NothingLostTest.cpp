@@ -193,6 +193,30 @@ TEST_F(NothingLost, ForeignEntriesAndNumbersInAnotherFormKeepTheProgress) {
     }
 }
 
+// The store sheet's Buy and the window's close in one frame: the player has paid, so the purchase arrives at
+// the next start, as a real store delivers what the game never confirmed.
+TEST_F(NothingLost, APurchasePaidForAsTheWindowClosesArrivesAtTheNextStart) {
+    m_home.Write("config/pellomar/device.json", R"({"store": "ask"})");
+    eng::Table file{{"BUCKET_GAMEPLAYSUBMODULE", R"({"progress_manager_level": 3})"}};
+    m_home.Write("data/pellomar/preferences.json", eng::Json::Encode(Value(std::move(file))).value());
+    {
+        auto rig = Launch(m_home.Path());
+        ASSERT_TRUE(RaceReachable(*rig));
+        ASSERT_EQ(rig->Tap("NoAds"), std::nullopt);
+        rig->Wait(0.5);
+        ASSERT_EQ(rig->Tap("Buy"), std::nullopt);
+        rig->Quit();
+    }
+    for (int start = 0; start < 2; ++start) {
+        auto rig = Launch(m_home.Path());
+        EXPECT_TRUE(RaceReachable(*rig));
+        rig->Wait(1);
+        EXPECT_TRUE(Pressable("StartRace"));
+        EXPECT_FALSE(Pressable("NoAds")) << "start " << start << ": no-ads is not owned";
+        EXPECT_TRUE(rig->Errors().empty());
+    }
+}
+
 // The driver plays race after race in a process of its own, killed at a random moment; each start afterwards
 // has at least the progress of the one before.
 TEST_F(NothingLost, KilledAtRandomMomentsItStartsWithTheLastFinishedSaveOrTheOneUnderWay) {

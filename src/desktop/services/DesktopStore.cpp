@@ -100,6 +100,7 @@ public:
         }
         switch (eng::DeviceConfig::Current().store) {
             case eng::DeviceConfig::Store::Approve:
+                Charge(bought);
                 Later([this, bought] { Deliver(bought); });
                 break;
             case eng::DeviceConfig::Store::Decline:
@@ -150,12 +151,15 @@ private:
             if (const Store::Product* product = Find(id)) Deliver(*product, false);
     }
 
+    // The moment the player has paid: from here on the purchase is the player's, and one that the game has not
+    // confirmed is delivered again at the next start, even when the process ends before the delivery below.
+    void Charge(const Store::Product& product) {
+        m_pending.insert(product.id);
+        Save();
+    }
+
     void Deliver(const Store::Product& product, bool fresh = true) {
-        if (fresh) {
-            m_pending.insert(product.id);
-            Save();
-            ServiceLog::Note("store", "delivered", {{"product", product.id}});
-        }
+        if (fresh) ServiceLog::Note("store", "delivered", {{"product", product.id}});
         if (m_listener && m_listener->ProcessPurchase(product)) Confirm(product);
     }
 
@@ -268,9 +272,10 @@ private:
         eng::Object::Destroy(*m_sheet);
         m_sheet = nullptr;
         ServiceLog::Note("store", bought ? "confirmed" : "dismissed", {{"product", product.id}});
-        if (bought)
+        if (bought) {
+            Charge(product);
             Later([this, product] { Deliver(product); });
-        else
+        } else
             Later([this, product] { Fail(product, kCancelled); });
     }
 
