@@ -44,6 +44,11 @@ public:
 
     static LevelManager* Existing() { return Exist() ? Instance() : nullptr; }
 
+    /// The level list the build was made with; it stands in while the backend's list has no entry to load.
+    static constexpr const char* PACKAGED_LIST = "Configs/Levels.json";
+    /// Real seconds a load waits for the first list before it takes the packaged one.
+    static constexpr double LIST_WAIT_SECONDS = 5;
+
 protected:
     void Init() override;
     void OnFirstFrame() override;
@@ -52,11 +57,15 @@ protected:
 private:
     /// The entry to load for a level number: the adjusted one when usable, else the next usable entry.
     std::shared_ptr<settings::Level> PickLevel(int level) const;
+    std::shared_ptr<settings::Level> PickFrom(const std::vector<std::shared_ptr<settings::Level>>& list,
+                                              int level) const;
+    const std::vector<std::shared_ptr<settings::Level>>& PackagedList();
     eng::Routine LoadWhenListed(int level, uint64_t request);
     void ServerEvents_NewPlayer(std::shared_ptr<backend::Player>) { FetchLevels(); }
 
     std::vector<std::shared_ptr<settings::Level>> m_levelDatas;
     bool m_haveList = false;
+    std::optional<std::vector<std::shared_ptr<settings::Level>>> m_packagedList;  ///< read on first need
     std::shared_ptr<settings::Level> m_activeLevel;
     std::unique_ptr<settings::LevelServer> m_levelServer;
     int m_lastLoadedLevel = 0;
