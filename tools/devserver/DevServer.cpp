@@ -4,6 +4,7 @@
 #include "core/utils/Crypto.h"
 #include "platform/data/Base64.h"
 #include "platform/data/Json.h"
+#include "platform/storage/FileWriter.h"
 
 #include <httplib.h>
 #include <openssl/rand.h>
@@ -56,17 +57,28 @@ struct DevServer::Impl {
     std::map<std::string, eng::Table> documents;
     std::vector<Player> players;
     std::vector<eng::Table> log;
+    eng::Table kept;  // the parts of the state that endpoints keep besides the players, by name
+    bool stateFailing = false;
     int nextPlayer = 1;
 
     explicit Impl(Options o) : options(std::move(o)), certificates(options.hosts) {}
 
     void LoadPlayers() {
         if (options.statePath.empty()) return;
-        std::ifstream in(options.statePath);
+        std::error_code error;
+        if (!std::filesystem::exists(options.statePath, error)) return;
+        std::ifstream in(options.statePath, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         auto state = eng::Json::Decode(text.str());
-        if (!state || !state->IsTable()) return;
+        if (!state || !state->IsTable()) {
+            // Set aside, so that the next write does not replace what a person may still read.
+            std::string aside = options.statePath + ".unreadable";
+            std::filesystem::rename(options.statePath, aside, error);
+            ReportState("cannot read " + options.statePath + (error ? "" : " (kept as " + aside + ")") +
+                        "; starting without players");
+            return;
+        }
         if (const eng::List* list = (*state)["players"].AsList()) {
             for (const eng::Value& p : *list) {
                 Player player{Text(p["id"]), Text(p["creationKey"]),
@@ -74,22 +86,29 @@ struct DevServer::Impl {
                 if (!player.id.empty()) players.push_back(std::move(player));
             }
         }
+        if (const eng::Table* table = (*state)["kept"].AsTable()) kept = *table;
         nextPlayer = int(players.size()) + 1;
     }
 
+    // The file holds every player's signing key: it is owner-only from its first byte on.
     void SavePlayers() {
         if (options.statePath.empty()) return;
         eng::List list;
         for (const Player& p : players)
             list.push_back(eng::Table{{"id", p.id}, {"creationKey", p.creationKey}, {"record", p.record}});
-        std::string temporary = options.statePath + ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::trunc);
-            out << eng::Json::Encode(eng::Table{{"players", list}}).value_or("{}");
+        std::string text = eng::Json::Encode(eng::Table{{"players", list}, {"kept", kept}}).value_or("{}");
+        std::string error;
+        if (eng::FileWriter().Replace(options.statePath, text, error)) {
+            stateFailing = false;
+            return;
         }
-        std::filesystem::permissions(temporary,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        std::filesystem::rename(temporary, options.statePath);
+        // One line when remembering starts to fail, not one per request.
+        if (!stateFailing) ReportState("cannot remember the players: " + error);
+        stateFailing = true;
+    }
+
+    void ReportState(const std::string& line) {
+        if (options.errors) *options.errors << "pellomar-devserver: " << line << std::endl;
     }
 
     void Log(eng::Table line) {
@@ -384,6 +403,12 @@ DevServer::Player& DevServer::CreatePlayer() {
 DevServer::Player* DevServer::FindPlayer(const std::string& id) { return m_impl->FindPlayer(id); }
 size_t DevServer::PlayerCount() { return m_impl->players.size(); }
 void DevServer::RememberPlayers() { m_impl->SavePlayers(); }
+
+eng::Table& DevServer::Kept(const std::string& name) {
+    eng::Value& part = m_impl->kept[name];
+    if (!part.IsTable()) part = eng::Table();
+    return *part.AsTable();
+}
 
 int64_t DevServer::Now() {
     using namespace std::chrono;

@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,8 @@ public:
         std::string statePath;  ///< where players are remembered; empty keeps them in memory
         std::vector<std::string> hosts{"live.test", "uat.test", "counters.test", "counters-uat.test", "content.test"};
         std::ostream* log = nullptr;  ///< request lines; none when null
+        /// One line when the state file cannot be read or written; none when null.
+        std::ostream* errors = &std::cerr;
         /// Folders whose files the content host serves as they are, the first that has a path winning;
         /// a document the assets lack is looked up in them too, as NAME.json.
         std::vector<std::string> content;
@@ -90,8 +93,11 @@ public:
     Player& CreatePlayer();
     Player* FindPlayer(const std::string& id);
     size_t PlayerCount();
-    /// Writes the players to the state file, when there is one.
+    /// Writes the players and the kept parts to the state file, when there is one.
     void RememberPlayers();
+    /// A part of the state that endpoints keep besides the players (the counter service's numbers), by name;
+    /// it is written with them.
+    eng::Table& Kept(const std::string& name);
     static int64_t Now();
     /// The base address of the content host, ending in "/".
     std::string ContentAddress() const;

@@ -4,9 +4,6 @@
 #include "DevServer.h"
 #include "platform/data/Json.h"
 
-#include <map>
-#include <memory>
-
 namespace tools {
 
 namespace {
@@ -111,24 +108,23 @@ eng::Value ZeroPlayer() {
     return eng::Value(eng::Table{{"xpromo", family}, {"mediator", family}, {"ltv", 0.0}});
 }
 
-struct CounterStore {
-    struct Counters {
-        eng::Value player;
-        eng::Table creatives;
-        int64_t impressions = 0;
-    };
-    std::map<std::string, Counters> players;
-
-    Counters& Of(const eng::Table& body) {
-        std::string id = Member(body, "player_id").GetString();
-        return players[id.empty() ? Member(body, "player_idfv").GetString() : id];
-    }
-};
+// Each player's counters, kept with the server's state: "player", "player_creative" and "impressions".
+eng::Table& CountersOf(DevServer& server, const eng::Table& body) {
+    std::string id = Member(body, "player_id").GetString();
+    eng::Value& counters = server.Kept("counters")[id.empty() ? Member(body, "player_idfv").GetString() : id];
+    if (!counters.IsTable()) counters = eng::Table();
+    return *counters.AsTable();
+}
 
 std::optional<eng::Table> Body(const DevRequest& request) {
     auto body = eng::Json::Decode(request.body);
     if (!body || !body->IsTable()) return std::nullopt;
     return *body->AsTable();
+}
+
+eng::Table Creatives(const eng::Table& counters) {
+    const eng::Table* creatives = Member(counters, "player_creative").AsTable();
+    return creatives ? *creatives : eng::Table();
 }
 
 DevAnswer Text(const eng::Table& answer) { return {200, eng::Json::Encode(eng::Value(answer)).value_or("{}")}; }
@@ -151,38 +147,40 @@ void AddXPromoEndpoints(DevServer& server) {
     server.AddEndpoint("GET", "xpromo/query", Query);
     server.AddEndpoint("POST", "xpromo/predict", Predict);
 
-    auto store = std::make_shared<CounterStore>();
-    server.AddPlainEndpoint("PUT", "read", [store](DevServer&, const DevRequest& request) -> DevAnswer {
+    server.AddPlainEndpoint("PUT", "read", [](DevServer& server, const DevRequest& request) -> DevAnswer {
         auto body = Body(request);
         if (!body) return DevServer::Error(400, "A read needs a JSON body");
-        CounterStore::Counters& counters = store->Of(*body);
+        eng::Table& counters = CountersOf(server, *body);
         // A player the service has not seen yet has zero counters.
-        if (counters.player.IsNull()) counters.player = ZeroPlayer();
+        if (Member(counters, "player").IsNull()) counters.Set("player", ZeroPlayer());
         eng::Table answer;
-        answer.Set("player", AsTexts(counters.player));
-        answer.Set("player_creative", AsTexts(eng::Value(counters.creatives)));
+        answer.Set("player", AsTexts(Member(counters, "player")));
+        answer.Set("player_creative", AsTexts(eng::Value(Creatives(counters))));
         return Text(answer);
     });
-    server.AddPlainEndpoint("PUT", "creative-read", [store](DevServer&, const DevRequest& request) -> DevAnswer {
+    server.AddPlainEndpoint("PUT", "creative-read", [](DevServer& server, const DevRequest& request) -> DevAnswer {
         auto body = Body(request);
         if (!body) return DevServer::Error(400, "A read needs a JSON body");
-        CounterStore::Counters& counters = store->Of(*body);
+        const eng::Table creatives = Creatives(CountersOf(server, *body));
         eng::Table known;
         if (const eng::Table* asked = Member(*body, "creative_ids").AsTable())
             for (const auto& [id, zero] : *asked)
-                if (const eng::Value* kept = counters.creatives.Find(id)) known.Set(id, *kept);
+                if (const eng::Value* kept = creatives.Find(id)) known.Set(id, *kept);
         return Text(eng::Table{{"player_creative", AsTexts(eng::Value(known))}});
     });
-    server.AddPlainEndpoint("PUT", "write", [store](DevServer&, const DevRequest& request) -> DevAnswer {
+    server.AddPlainEndpoint("PUT", "write", [](DevServer& server, const DevRequest& request) -> DevAnswer {
         auto body = Body(request);
         const eng::Table* data = body ? Member(*body, "low_latency_data").AsTable() : nullptr;
         if (!data) return DevServer::Error(400, "A write needs the counters as an object");
-        CounterStore::Counters& counters = store->Of(*body);
-        counters.player = Member(*data, "player");
-        if (const eng::Table* creatives = Member(*data, "player_creative").AsTable()) counters.creatives = *creatives;
-        if (const eng::List* impressions = Member(*body, "impressions").AsList())
-            counters.impressions += int64_t(impressions->size());
-        return Text(eng::Table{{"status", "ok"}, {"impressions", eng::Value(counters.impressions)}});
+        eng::Table& counters = CountersOf(server, *body);
+        counters.Set("player", Member(*data, "player"));
+        if (const eng::Table* creatives = Member(*data, "player_creative").AsTable())
+            counters.Set("player_creative", *creatives);
+        int64_t impressions = Member(counters, "impressions").GetLong();
+        if (const eng::List* shown = Member(*body, "impressions").AsList()) impressions += int64_t(shown->size());
+        counters.Set("impressions", impressions);
+        server.RememberPlayers();
+        return Text(eng::Table{{"status", "ok"}, {"impressions", eng::Value(impressions)}});
     });
 }
 
