@@ -21,11 +21,10 @@ std::string ReadSecret(const char* name) {
     return legacy;
 }
 
+// An empty secret is one this run could not read (its store was out of reach), not one to forget: what the
+// store holds stays for the run that can read it.
 void WriteSecret(const char* name, const std::string& secret) {
-    if (secret.empty())
-        eng::KeyStore::Delete(name);
-    else
-        eng::KeyStore::Set(name, secret);
+    if (!secret.empty()) eng::KeyStore::Set(name, secret);
 }
 
 }  // namespace

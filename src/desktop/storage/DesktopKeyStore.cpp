@@ -66,11 +66,48 @@ bool KeyringAnswers() {
     return false;
 }
 
+/// The keyring when this session has one, else the file. A run without a keyring can only write the file, and
+/// every run with one moves what it finds there into the keyring, so a secret in the file is always newer
+/// than one in the keyring: it is read first and moved. Each secret thus lives in one place, and a player
+/// whose sessions come with and without a keyring keeps the key that signs their requests.
+class DesktopKeyStore : public eng::KeyStore::Backend {
+public:
+    DesktopKeyStore(std::unique_ptr<eng::KeyStore::Backend> keyring, const std::filesystem::path& file)
+        : m_keyring(std::move(keyring)), m_file(file) {}
+
+    std::optional<std::string> Get(std::string_view name) override {
+        std::optional<std::string> secret = m_file.Get(name);
+        if (!m_keyring) return secret;
+        if (!secret) return m_keyring->Get(name);
+        if (m_keyring->Set(name, *secret)) {
+            m_file.Delete(name);
+            eng::Log::Info("key store: moved \"{}\" into the keyring", name);
+        }
+        return secret;
+    }
+    bool Set(std::string_view name, std::string_view secret) override {
+        if (m_keyring && m_keyring->Set(name, secret)) {
+            m_file.Delete(name);
+            return true;
+        }
+        return m_file.Set(name, secret);
+    }
+    void Delete(std::string_view name) override {
+        if (m_keyring) m_keyring->Delete(name);
+        m_file.Delete(name);
+    }
+
+private:
+    std::unique_ptr<eng::KeyStore::Backend> m_keyring;
+    FileKeyStore m_file;
+};
+
 }  // namespace
 
 std::unique_ptr<eng::KeyStore::Backend> OpenKeyStore(const std::filesystem::path& dataFolder) {
-    if (KeyringAnswers()) return std::make_unique<KeyringKeyStore>();
-    return std::make_unique<FileKeyStore>(dataFolder / "keys.json");
+    std::unique_ptr<eng::KeyStore::Backend> keyring;
+    if (KeyringAnswers()) keyring = std::make_unique<KeyringKeyStore>();
+    return std::make_unique<DesktopKeyStore>(std::move(keyring), dataFolder / "keys.json");
 }
 
 }  // namespace desktop
