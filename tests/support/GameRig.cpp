@@ -48,6 +48,7 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
     eng::Clock::Set(&m_clock);
     eng::Log::SetObserver([this](eng::Log::Level level, std::string_view line) {
         if (level == eng::Log::Level::Error && line.starts_with("exception in ")) m_errors.emplace_back(line);
+        if (level == eng::Log::Level::Warning) m_warnings.emplace_back(line);
     });
     eng::Log::ResetExceptionCount();
     const auto& home = m_options.home;

@@ -75,6 +75,8 @@ public:
     eng::Table State();
     /// Exceptions logged since the start.
     const std::vector<std::string>& Errors() const { return m_errors; }
+    /// Warning lines logged since the start.
+    const std::vector<std::string>& Warnings() const { return m_warnings; }
 
     /// As closing the window: pause, focus loss and quit. No frames run afterwards.
     void Quit();
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<desktop::HostFiles> m_files;
     std::unique_ptr<desktop::OffscreenGl> m_gl;
     std::vector<std::string> m_errors;
+    std::vector<std::string> m_warnings;
     bool m_fingerDown = false;
     eng::Vec2 m_finger{0};
     bool m_autoplay = false;

@@ -297,9 +297,23 @@ void Server::RetryQueueItem(const std::shared_ptr<QueueItem>& item, bool forceRe
 
 void Server::QueueItemError(const std::shared_ptr<QueueItem>& item, const ErrorTable& error) {
     item->status = QueueStatus::ERROR;
+    NoteRefusedPlayer(*item, error);
     auto callbacks = item->callbacks;
     for (const QueueCallbacks& c : callbacks)
         if (c.error) c.error(error);
+}
+
+// A backend that has lost the player the install holds (its data was wiped) refuses every request of it, and
+// nothing creates the player again: the game goes on with what it holds, and says so once.
+void Server::NoteRefusedPlayer(const QueueItem& item, const ErrorTable& error) {
+    const eng::Value* code = error.Find("code");
+    if (m_reportedRefusedPlayer || !IsMarloRequest(item.request) || m_authDetails.authPlayerId.empty() || !code ||
+        code->GetInt() != UNAUTHORIZED)
+        return;
+    m_reportedRefusedPlayer = true;
+    const eng::Value* status = error.Find("status");
+    eng::Log::Warning("backend: the backend refuses player {} ({} \"{}\"); playing on offline with the saved data",
+                      m_authDetails.authPlayerId, UNAUTHORIZED, status ? status->GetString() : std::string());
 }
 
 eng::Routine Server::TimeoutRequest(std::shared_ptr<QueueItem> item) {

@@ -153,6 +153,7 @@ private:
     bool CheckServerKnownErrors(const http::Request& request, const std::shared_ptr<QueueItem>& item);
     void Hold(const std::shared_ptr<QueueItem>& item);
     void Finish(const std::shared_ptr<QueueItem>& item, const std::shared_ptr<ResponseObjectHandler>& answer);
+    void NoteRefusedPlayer(const QueueItem& item, const ErrorTable& error);
     void RegisterServerObjects();
     void InitialiseCache();
     void NewInstall();
@@ -174,6 +175,7 @@ private:
     ServerEnviromentID m_currentEnviroment = ServerEnviromentID::LIVE;
     AuthDetails m_authDetails;
     IDelegate* m_delegate = nullptr;
+    bool m_reportedRefusedPlayer = false;
 };
 
 }  // namespace backend
