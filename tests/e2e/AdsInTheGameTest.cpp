@@ -75,6 +75,39 @@ TEST(AdsInTheGame, DoubleAndTriplePayOnceForAWatchedAdvertAndNeverForASkippedOne
     }
 }
 
+// The player taps Collect in the moment after a double's advert has closed and before its answer has come (the
+// provider's wait for a late reward, or the late reward itself): the screen still moves on, and pays what the
+// advert earned, once.
+TEST(AdsInTheGame, ACollectBeforeTheAdvertHasAnsweredLeadsOnAndPaysWhatTheAdvertEarned) {
+    struct Case {
+        const char* adverts;
+        bool watch;
+        int64_t multiplier;
+    };
+    for (auto [adverts, watch, multiplier] :
+         {Case{"fill", false, 1}, {"lateReward", true, 2}, {"lateReward", false, 1}}) {
+        SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
+        AdsGame game(adverts);
+        ASSERT_TRUE(game.FinishRace()) << game.Screen();
+        ASSERT_TRUE(game.WaitFor("Collect", 5));
+        const int64_t earned = game.Earned(), before = game.Coins();
+        EXPECT_TRUE(game.Tap("Double"));
+        game.Rig().Wait(1);
+        ASSERT_TRUE(game.AdvertUp());
+        if (watch) {
+            // Until the advert's own control goes with it; its answer comes later.
+            while (game.Has("Dismiss")) game.Rig().Frame();
+        } else {
+            EXPECT_TRUE(game.Tap("Dismiss"));
+        }
+        EXPECT_EQ(game.Rig().Tap("Collect"), std::nullopt);
+        EXPECT_TRUE(game.LeaveToStart(20)) << game.Screen();
+        game.Rig().Wait(5);
+        EXPECT_EQ(game.Coins() - before, earned * multiplier);
+        EXPECT_TRUE(game.Rig().Errors().empty());
+    }
+}
+
 TEST(AdsInTheGame, TurboHoldsTheRaceThroughItsAdvertAndStartsOnlyWhenWatched) {
     struct Case {
         const char* adverts;

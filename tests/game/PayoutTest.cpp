@@ -13,6 +13,8 @@
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/bank/SimpleBank.h"
 #include "kit/progress/GameProgressManager.h"
+#include "kit/services/KitServices.h"
+#include "platform/net/Http.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -123,6 +125,27 @@ TEST_F(Payout, AWatchedTriplePaysThreeTimesInAll) {
     Frames(2);
     EXPECT_EQ(Coins(), before + 3 * screen.MoneyEarned());
     EXPECT_EQ(m_sink->closed, std::vector<std::string>{"triple"});
+}
+
+// An advert whose answer never comes does not hold a collect for ever, and an answer after the move on pays
+// nothing more.
+TEST_F(Payout, ACollectWaitsForTheDoublesAnswerOnlySoLong) {
+    std::function<void(kit::KitServices::VideoResult)> answer;
+    kit::KitServices::SetRewardAdvert([&answer](const std::string&, auto done) { answer = std::move(done); });
+    eng::Http::SetReachable(true);
+    LevelCompleteScreen& screen = Screen();
+    kit::VideoEarningsButtons& buttons = *screen.m_videoButton;
+    const int64_t before = Coins();
+    buttons.OnDoublePressed();
+    ASSERT_TRUE(answer);
+    buttons.OnCollectPressed();
+    Frames(2);
+    EXPECT_TRUE(m_sink->closed.empty()) << "the collect waits for the advert";
+    RunFor(kit::VideoEarningsButtons::COLLECT_WAITS_FOR_ADVERT + 0.1);
+    EXPECT_EQ(m_sink->closed, std::vector<std::string>{"accept"});
+    answer(kit::KitServices::VideoResult::Finished);
+    Frames(2);
+    EXPECT_EQ(Coins(), before + screen.MoneyEarned());
 }
 
 /// With the race conductor, which registers the upgrades itself.

@@ -94,10 +94,22 @@ void LevelCompleteScreen::CalculateEarnings() {
                                    kit::GameProgressManager::CurrentLevel(), m_won, economy->loseMultiplier, multiplier)
                         : 0;
     if (m_moneyEarnedText) m_moneyEarnedText->SetText(std::to_string(m_moneyEarned));
+    // An advert's answer can come after the screen has moved on and gone.
+    eng::Ref<LevelCompleteScreen> self(this);
     if (kit::VideoEarningsButtons* buttons = m_videoButton.Get())
         buttons->Config(
-            m_moneyEarned, Tuning::LevelCompleteVideoRewardButton(), [this](Button b) { OnButtonSelection(b); },
-            [this](Button b, int m) { OnVideoSuccess(b, m); }, false, [this] { OnVideoFailed(); }, -1);
+            m_moneyEarned, Tuning::LevelCompleteVideoRewardButton(),
+            [self](Button b) {
+                if (LevelCompleteScreen* screen = self.Get()) screen->OnButtonSelection(b);
+            },
+            [self](Button b, int m) {
+                if (LevelCompleteScreen* screen = self.Get()) screen->OnVideoSuccess(b, m);
+            },
+            false,
+            [self] {
+                if (LevelCompleteScreen* screen = self.Get()) screen->OnVideoFailed();
+            },
+            -1);
 }
 
 void LevelCompleteScreen::OnButtonSelection(Button type) {
@@ -110,9 +122,14 @@ void LevelCompleteScreen::OnButtonSelection(Button type) {
         m_moneyGiven = true;
         if (type == Button::COLLECT)
             GameServices::ShowInterstitial(m_won ? AdLocations::Int::GAME_OVER_WIN : AdLocations::Int::GAME_OVER_FAIL,
-                                           [this] { TryUnlock(); });
+                                           [self = eng::Ref<LevelCompleteScreen>(this)] {
+                                               if (LevelCompleteScreen* screen = self.Get()) screen->TryUnlock();
+                                           });
+        return;
     }
-    if (type == Button::COLLECT && m_videoFailed) TryUnlock();
+    // The base coins went with an earlier double or triple, and no interstitial was asked for: whatever that
+    // advert did or still does, a collect moves on.
+    if (type == Button::COLLECT) TryUnlock();
 }
 
 void LevelCompleteScreen::OnVideoSuccess(Button type, int multiplier) {

@@ -105,7 +105,15 @@ void VideoEarningsButtons::OnTriplePressed() { Press(Type::TRIPLE); }
 void VideoEarningsButtons::Press(Type type) {
     // One payment per group: a tap during the closing animation, or while the advert it asked for is on its
     // way, is not a second choice.
-    if (m_outcome->resolved || (type != Type::COLLECT && m_awaitingAdvert)) return;
+    if (m_outcome->resolved || m_collectWaiting || (type != Type::COLLECT && m_awaitingAdvert)) return;
+    if (type == Type::COLLECT && m_awaitingAdvert) {
+        // The advert has closed and its answer is still coming: a watched one pays its multiple, anything
+        // else lets this collect go ahead. The group waits no longer than a provider should take.
+        for (const ButtonConfig* b : {&m_collectButton, &m_doubleButton, &m_tripleButton})
+            b->SetButtonInteractable(false);
+        m_collectWaiting = StartRoutine(CollectAfterAdvert(COLLECT_WAITS_FOR_ADVERT));
+        return;
+    }
     if (type != Type::COLLECT && !HasInternetConnection()) {
         KitServices::ShowPopUpInfo();
         return;
@@ -125,11 +133,30 @@ void VideoEarningsButtons::Press(Type type) {
     eng::Ref<VideoEarningsButtons> self(this);
     KitServices::ShowRewardAd(
         location, [outcome, type] { CallCloseCallback(*outcome, type); },
-        [self, failed = m_onAdFailed] {
-            if (VideoEarningsButtons* group = self.Get()) group->m_awaitingAdvert = false;
-            if (failed) failed();
+        [self] {
+            // The owner's failure handler belongs to the screen the group lives on: gone with it.
+            if (VideoEarningsButtons* group = self.Get()) group->AdvertNotPaid();
         });
     if (type == Type::TRIPLE) ResetIgnoreCount();
+}
+
+void VideoEarningsButtons::AdvertNotPaid() {
+    m_awaitingAdvert = false;
+    if (m_onAdFailed) m_onAdFailed();
+    if (!m_collectWaiting) return;
+    StopRoutine(m_collectWaiting);
+    m_collectWaiting = {};
+    for (const ButtonConfig* b : {&m_collectButton, &m_doubleButton, &m_tripleButton}) b->SetButtonInteractable(true);
+    Press(Type::COLLECT);
+}
+
+eng::Routine VideoEarningsButtons::CollectAfterAdvert(float seconds) {
+    co_await eng::RealSeconds(seconds);
+    // No answer in time: the collect goes ahead, and an answer that comes later finds the group paid.
+    m_collectWaiting = {};
+    m_awaitingAdvert = false;
+    for (const ButtonConfig* b : {&m_collectButton, &m_doubleButton, &m_tripleButton}) b->SetButtonInteractable(true);
+    Press(Type::COLLECT);
 }
 
 void VideoEarningsButtons::CallCloseCallback(Outcome& outcome, Type pressed) {

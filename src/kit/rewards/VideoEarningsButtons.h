@@ -61,6 +61,9 @@ public:
     ButtonTypePressed OfferShown() const { return m_videoRewardTryingToShow; }
     /// The group has paid: it takes no further press, and a late advert pays nothing more.
     bool IsResolved() const { return m_outcome->resolved; }
+    /// Real seconds that a collect pressed while an advert's answer is on its way waits for that answer;
+    /// the provider's wait for a late reward is half a second.
+    static constexpr float COLLECT_WAITS_FOR_ADVERT = 2.0f;
 
 protected:
     void OnCreate() override;
@@ -79,6 +82,9 @@ private:
     static void CallCloseCallback(Outcome& outcome, ButtonTypePressed pressed);
 
     void Press(ButtonTypePressed type);
+    /// The advert asked for did not pay: the buttons stay, and a collect that waited for it goes ahead.
+    void AdvertNotPaid();
+    eng::Routine CollectAfterAdvert(float seconds);
     void ShowOffer(ButtonTypePressed offer);
     eng::Routine OfferDelay(float seconds, bool forceTriple);
     eng::Routine CollectDelay(float seconds);
@@ -90,7 +96,8 @@ private:
     std::function<void()> m_onAdFailed;
     ClickedCallback m_onButtonClicked;
     eng::RoutineHandle m_collectButtonDelay;
-    bool m_awaitingAdvert = false;  ///< a double or triple advert is on its way; another is not asked for
+    bool m_awaitingAdvert = false;        ///< a double or triple advert is on its way; another is not asked for
+    eng::RoutineHandle m_collectWaiting;  ///< a collect pressed meanwhile, waiting for the advert's answer
 };
 
 }  // namespace kit

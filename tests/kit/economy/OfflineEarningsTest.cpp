@@ -68,19 +68,19 @@ TEST_F(Offline, TimeAwayPaysOnceAndTheAdvertDoublesIt) {
 
     Frame();
     ASSERT_TRUE(Tap("Double"));
-    EXPECT_TRUE(Tap("Collect"));  // a second tap while the advert runs
-    EXPECT_TRUE(Tap("Double"));
+    EXPECT_TRUE(Tap("Collect"));  // a second tap while the advert runs waits for the advert's answer,
+    EXPECT_FALSE(Tap("Double"));  // and the group takes no other choice meanwhile
     EXPECT_EQ(adverts, std::vector<std::string>{"offlineDouble"});
     EXPECT_EQ(SimpleBank::Instance()->Money(), 240);
     Frames(30);  // the pop-up has closed and gone before the advert ends
     EXPECT_EQ(Open<OfflineEarningsPopUp>(), nullptr);
     pendingAdvert(KitServices::VideoResult::Finished);
-    EXPECT_EQ(SimpleBank::Instance()->Money(), 240);  // the collect came first: paid once, not doubled
+    EXPECT_EQ(SimpleBank::Instance()->Money(), 480);  // the watched advert doubles it, once
 
     Restart();
     Configure();
     EXPECT_EQ(Open<OfflineEarningsPopUp>(), nullptr);
-    EXPECT_EQ(SimpleBank::Instance()->Money(), 240);
+    EXPECT_EQ(SimpleBank::Instance()->Money(), 480);
 }
 
 TEST_F(Offline, AFinishedAdvertPaysTheDoubleAfterThePopUpHasGone) {
