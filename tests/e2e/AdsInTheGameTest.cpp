@@ -150,15 +150,18 @@ TEST(AdsInTheGame, TurboHoldsTheRaceThroughItsAdvertAndStartsOnlyWhenWatched) {
     }
 }
 
+// The second sight of an upgrade the player cannot afford offers it for a video: a race, then a relaunch.
+bool ReachVideoUpgrade(AdsGame& game) {
+    if (!game.FinishRace() || !game.LeaveToStart(20)) return false;
+    game.Relaunch();
+    return game.WaitFor("UpgradeFoam", 5);
+}
+
 TEST(AdsInTheGame, AVideoUpgradeRaisesTheLevelOnceWhenWatchedAndNeverWhenSkipped) {
     for (auto [adverts, watch] : kViewings) {
         SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
         AdsGame game(adverts);
-        ASSERT_TRUE(game.FinishRace()) << game.Screen();
-        ASSERT_TRUE(game.LeaveToStart(20));
-        // The second sight of an upgrade the player cannot afford offers it for a video.
-        game.Relaunch();
-        ASSERT_TRUE(game.WaitFor("UpgradeFoam", 5));
+        ASSERT_TRUE(ReachVideoUpgrade(game)) << game.Screen();
         kit::UpgradeManager* upgrades = kit::UpgradeManager::Instance();
         const int level = upgrades->GetLevel(GameUpgrades::FOAM);
         const int64_t coins = game.Coins();
@@ -173,30 +176,71 @@ TEST(AdsInTheGame, AVideoUpgradeRaisesTheLevelOnceWhenWatchedAndNeverWhenSkipped
     }
 }
 
+// A player close to the next character wins a race that fills its progress, and is offered to claim it. The
+// character, or null when the offer did not come.
+kit::CosmeticRef ReachClaim(AdsGame& game) {
+    const kit::CosmeticRef next = kit::CosmeticManager::Instance()->GetNextUnlock(false);
+    if (!next) return nullptr;
+    // Characters are earned in the order the settings give; until the packaged ones name one, the test does.
+    auto& order = core::CurrentGameSettings()->gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
+    if (!order) order = std::vector<std::string>{next->clientID};
+    Vantrel::SetFloat(kit::BucketGameplaySubmodule::PROGRESS_REWARD_CURRENT_PERCENT, 90, next->clientID);
+    if (!game.FinishRace() || !game.WaitFor("Collect", 5) || !game.Tap("Collect") || !game.WaitFor("Claim", 10))
+        return nullptr;
+    return next;
+}
+
 TEST(AdsInTheGame, AClaimedCharacterUnlocksOnceWhenWatchedAndNeverWhenSkipped) {
     for (auto [adverts, watch] : kViewings) {
         SCOPED_TRACE(std::string(adverts) + (watch ? " watched" : " skipped"));
         AdsGame game(adverts);
-        // A player close to the next character: this win fills its progress.
-        kit::CosmeticManager* cosmetics = kit::CosmeticManager::Instance();
-        const kit::CosmeticRef next = cosmetics->GetNextUnlock(false);
-        ASSERT_TRUE(next);
-        // Characters are earned in the order the settings give; until the packaged ones name one, the test does.
-        auto& order = core::CurrentGameSettings()->gameplaySettings->cosmeticSettings->cosmeticUnlockOrder;
-        if (!order) order = std::vector<std::string>{next->clientID};
-        Vantrel::SetFloat(kit::BucketGameplaySubmodule::PROGRESS_REWARD_CURRENT_PERCENT, 90, next->clientID);
-        ASSERT_TRUE(game.FinishRace()) << game.Screen();
-        ASSERT_TRUE(game.WaitFor("Collect", 5));
-        EXPECT_TRUE(game.Tap("Collect"));
-        ASSERT_TRUE(game.WaitFor("Claim", 10));
+        const kit::CosmeticRef next = ReachClaim(game);
+        ASSERT_TRUE(next) << game.Screen();
         EXPECT_TRUE(game.Tap("Claim"));
         game.Rig().Wait(1);
         EXPECT_TRUE(game.AdvertUp());
         WatchOrSkip(game, watch);
         EXPECT_TRUE(game.LeaveToStart(20));
-        EXPECT_EQ(cosmetics->HasUnlockedCosmetic(next->clientID), watch);
+        EXPECT_EQ(kit::CosmeticManager::Instance()->HasUnlockedCosmetic(next->clientID), watch);
         EXPECT_TRUE(game.Rig().Errors().empty());
     }
+}
+
+// A tap on an advert's offer while the network is away tells the player so, and the same control asks again
+// once it is back: the advert shows and is watched to its end.
+void TapOfflineThenOnline(AdsGame& game, const std::string& control) {
+    game.Rig().SetNetwork(false);
+    EXPECT_TRUE(game.Tap(control));
+    game.Rig().Wait(1);
+    EXPECT_FALSE(game.AdvertUp());
+    ASSERT_TRUE(game.Tap("Dismiss")) << "the notice of no connection";
+    game.Rig().Wait(1);
+    game.Rig().SetNetwork(true);
+    ASSERT_TRUE(game.Tap(control)) << game.Screen();
+    game.Rig().Wait(1);
+    EXPECT_TRUE(game.AdvertUp());
+    WatchOrSkip(game, true);
+}
+
+TEST(AdsInTheGame, AClaimTappedOfflineCanBeTappedAgainOnline) {
+    AdsGame game("fill");
+    const kit::CosmeticRef next = ReachClaim(game);
+    ASSERT_TRUE(next) << game.Screen();
+    TapOfflineThenOnline(game, "Claim");
+    EXPECT_TRUE(game.LeaveToStart(20));
+    EXPECT_TRUE(kit::CosmeticManager::Instance()->HasUnlockedCosmetic(next->clientID));
+    EXPECT_TRUE(game.Rig().Errors().empty());
+}
+
+TEST(AdsInTheGame, AVideoUpgradeTappedOfflineCanBeTappedAgainOnline) {
+    AdsGame game("fill");
+    ASSERT_TRUE(ReachVideoUpgrade(game)) << game.Screen();
+    kit::UpgradeManager* upgrades = kit::UpgradeManager::Instance();
+    const int level = upgrades->GetLevel(GameUpgrades::FOAM);
+    TapOfflineThenOnline(game, "UpgradeFoam");
+    game.Rig().Wait(2);
+    EXPECT_EQ(upgrades->GetLevel(GameUpgrades::FOAM), level + 1);
+    EXPECT_TRUE(game.Rig().Errors().empty());
 }
 
 TEST(AdsInTheGame, SoundAndInputStopDuringAnAdvertAndComeBackAfterIt) {

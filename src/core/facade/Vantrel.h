@@ -72,7 +72,7 @@ public:
     static void ShowRateUs();
     // Adverts.
     /// A rewarded advert: `success` once it was watched to the end, `fail` for any other outcome, each at most
-    /// once. Without network only the information pop-up shows and neither is called.
+    /// once. Without network the information pop-up shows, and then `fail` is called.
     static void ShowRewardAd(const std::string& location, std::function<void()> success,
                              std::function<void()> fail = {});
     /// An interstitial through the kit's one-at-a-time manager; `finished` once the flow is over.

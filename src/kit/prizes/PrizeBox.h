@@ -124,6 +124,7 @@ public:
     const std::string& CosmeticWon() const { return m_clientIDOfUnlock; }
     const std::vector<eng::Ref<PrizeBoxCell>>& Cells() const { return m_cells; }
     int KeysLeft() const { return m_keyIndex + 1; }
+    int VideosWatched() const { return m_numberOfRewardVideosWatched; }
 
 protected:
     void OnDestroy() override;

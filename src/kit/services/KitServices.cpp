@@ -42,11 +42,17 @@ void KitServices::ShowPopUpInfo(const std::string& bodyKey) {
 }
 
 void KitServices::ShowRewardAd(const std::string& location, Callback success, Callback fail) {
+    // An advert that cannot even be asked for is a failure too: the control that asked stays usable, so the
+    // player can try again once the network is back.
     if (!HasNetwork()) {
         ShowPopUpInfo();
+        Guarded(fail, "advert failure");
         return;
     }
-    if (!*g_rewardAdvert) return;
+    if (!*g_rewardAdvert) {
+        Guarded(fail, "advert failure");
+        return;
+    }
     // The outcome may arrive after the asker is gone: the callbacks own what they pay, and run once.
     auto answered = std::make_shared<bool>(false);
     (*g_rewardAdvert)(location, [success, fail, answered](VideoResult result) {

@@ -22,8 +22,8 @@ public:
     /// nothing and calls nobody back, as the facade does without an ad manager.
     static void SetRewardAdvert(RewardAdvert advert);
     /// A rewarded advert for a reward: `success` when it was watched to the end, `fail` (when given) for any
-    /// other outcome. Without network the information pop-up shows and neither is called. Each is called at
-    /// most once.
+    /// other outcome, also when no advert can be asked for (without network the information pop-up shows
+    /// first). At most one of them is called, once.
     static void ShowRewardAd(const std::string& location, Callback success, Callback fail = nullptr);
     /// One more rewarded advert offered, for the offer analytics.
     static void IncreaseRewardAdOfferedCount();

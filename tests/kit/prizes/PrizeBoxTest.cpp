@@ -1,6 +1,8 @@
 #include "kit/bank/SimpleBank.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "kit/prizes/PrizeBox.h"
+#include "kit/services/KitServices.h"
+#include "platform/net/Http.h"
 
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vantrel.h"
@@ -72,6 +74,28 @@ TEST_F(PrizeBoxes, ThreeKeysOpenThreeChestsAndTheCoinsArePaidOnceAtTheClose) {
     Frames(30);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(PopUpPrizeBox::IsShowing());
+}
+
+// The more-keys offer tapped while the network is away can be tapped again once it is back.
+TEST_F(PrizeBoxes, MoreKeysTappedOfflineCanBeTappedAgainOnline) {
+    int adverts = 0;
+    std::function<void(kit::KitServices::VideoResult)> answer;
+    kit::KitServices::SetRewardAdvert([&](const std::string&, auto done) {
+        ++adverts;
+        answer = std::move(done);
+    });
+    Vantrel::SetInt("prize_box_keys", 3);
+    ASSERT_TRUE(PrizeManager::Instance()->TryDoUnlockFlow(nullptr));
+    auto* box = Open<PopUpPrizeBox>();
+    ASSERT_NE(box, nullptr);
+    eng::Http::SetReachable(false);
+    box->OnMoreKeysPressed();
+    EXPECT_EQ(adverts, 0);
+    eng::Http::SetReachable(true);
+    box->OnMoreKeysPressed();
+    ASSERT_EQ(adverts, 1);
+    answer(kit::KitServices::VideoResult::Finished);
+    EXPECT_EQ(box->VideosWatched(), 1);
 }
 
 }  // namespace
