@@ -34,4 +34,10 @@ void LocalServer::InstallClient() const {
     eng::Http::SetTransport(std::make_unique<desktop::CurlTransport>(options));
 }
 
+std::string LocalServer::DeviceJsonMembers() const {
+    return R"("hosts": {"backendLive": "live.test", "backendTest": "uat.test", "countersLive": "counters.test",)"
+           R"( "countersTest": "counters-uat.test", "content": "content.test"}, "connectTo": "127.0.0.1:)" +
+           std::to_string(m_port) + R"(", "caFile": ")" + m_authority.string() + "\"";
+}
+
 }  // namespace test

@@ -18,6 +18,8 @@ public:
 
     /// Installs the curl client for this server (again after each engine start).
     void InstallClient() const;
+    /// The members of device.json that send the game to this server, without the braces around them.
+    std::string DeviceJsonMembers() const;
     tools::DevServer& Server() { return *m_server; }
     int Port() const { return m_port; }
     const std::filesystem::path& AuthorityFile() const { return m_authority; }

@@ -1,5 +1,7 @@
 #include "content/core/CoreTemplates.h"
 
+#include "analytics/localisation/UITextLookup.h"
+#include "backend/ui/PopupForceUpgrade.h"
 #include "content/core/CoreLook.h"
 #include "core/loading/SplashScreen.h"
 #include "core/loading/VxLoadManager.h"
@@ -124,6 +126,18 @@ void BuildForceConnection(Object& root) {
     later.Get<eng::Button>()->m_onClick.Add(&popup, &core::PopUpForceConnection::OnClosedPopUpPressed);
 }
 
+// No way out: the backend takes this version no more, and the one button leads to the store.
+void BuildForceUpgrade(Object& root) {
+    Object& card = PopUpCard(root, "UPDATE NEEDED", {460, 440});
+    card.Find("Header")->Find("Title")->Add<analytics::UITextLookup>().m_stringKey = "ForceUpgrade.Title";
+    Label(card, "Body", "", {0.5f, 0.52f}, {400, 190}, {0, 0}, 34, true).Add<analytics::UITextLookup>().m_stringKey =
+        "ForceUpgrade.Body";
+    Object& update = Button(card, "Update", "UPDATE", {0.5f, 0}, {260, 96}, {0, 36}, kGo);
+    update.Find("Label")->Add<analytics::UITextLookup>().m_stringKey = "ForceUpgrade.Button";
+    auto& popup = root.Add<backend::PopupForceUpgrade>();
+    update.Get<eng::Button>()->m_onClick.Add(&popup, &backend::PopupForceUpgrade::OnUpgradePressed);
+}
+
 void BuildSpinner(Object& root) {
     root.Add<eng::RectTransform>().Place({0.5f, 0.5f}, {120, 120});
     Dots(root, {0, 0}, 40);
@@ -239,6 +253,7 @@ void RegisterCoreTemplates() {
     eng::Templates::Register(SPLASH_SCREEN, BuildSplash);
     eng::Templates::Register(POPUP_INFO, BuildInfo);
     eng::Templates::Register(POPUP_FORCE_CONNECTION, BuildForceConnection);
+    eng::Templates::Register(POPUP_FORCE_UPGRADE, BuildForceUpgrade);
     eng::Templates::Register(LOADING_SPINNER, BuildSpinner);
     eng::Templates::Register(core::PopUpSettings::PATH, BuildSettings);
 }

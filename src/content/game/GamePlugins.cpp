@@ -1,5 +1,6 @@
 #include "content/game/GamePlugins.h"
 
+#include "content/core/CoreTemplates.h"
 #include "core/boot/Bootstrap.h"
 #include "game/hooks/GameServerInterface.h"
 #include "game/hooks/ProjectSaveDataInterface.h"
@@ -9,7 +10,7 @@ namespace content {
 
 void AddGamePlugins(eng::Object& boot, core::Bootstrap& bootstrap) {
     bootstrap.m_saveDataInterface = &boot.Add<ProjectSaveDataInterface>();
-    boot.Add<GameServerInterface>();
+    boot.Add<GameServerInterface>().m_forceUpgradePopUpTemplate = POPUP_FORCE_UPGRADE;
 }
 
 }  // namespace content
