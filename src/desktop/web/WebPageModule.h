@@ -27,6 +27,8 @@ struct WebPageOptions {
     int height = 960;
     bool autoplayMedia = true;
     std::string allowedFile;  ///< the one local file the page may read, as a path; empty for none
+    /// That file's address, as the game loads it (`eng::WebViews::FileUrl`): the one form both sides compare.
+    std::string allowedUrl;
 };
 
 /// One page of the web module, drawn off screen.
@@ -55,7 +57,7 @@ struct WebModuleApi {
     void (*pump)() = nullptr;
 };
 
-inline constexpr int kWebModuleVersion = 1;
+inline constexpr int kWebModuleVersion = 2;
 inline constexpr const char* kWebModuleEntry = "pellomar_web_module";
 
 }  // namespace desktop

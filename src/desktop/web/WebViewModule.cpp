@@ -62,6 +62,7 @@ public:
         page.height = int(options.size.y);
         page.autoplayMedia = options.autoplayMedia;
         page.allowedFile = options.allowedFile;
+        if (!options.allowedFile.empty()) page.allowedUrl = eng::WebViews::FileUrl(options.allowedFile);
         m_page = LoadModule().api->open(page, *this);
         g_views.push_back(this);
     }

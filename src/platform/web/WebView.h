@@ -77,7 +77,8 @@ public:
 class WebViews {
 public:
     static std::unique_ptr<WebView> Create(const WebViewOptions& options);
-    /// "file://" and the path with every byte outside letters, digits and "/-._~" percent-encoded.
+    /// "file://" and the path with every byte outside letters, digits and "/-._~" percent-encoded. The page
+    /// view takes this very form as the address of its allowed file, so the two never differ.
     static std::string FileUrl(std::string_view path);
 
     class Backend {

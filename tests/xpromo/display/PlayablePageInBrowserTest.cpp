@@ -81,6 +81,17 @@ TEST_F(PlayablePageInBrowser, ThePlayablePageRunsAndItsCloseEndsTheAdvert) {
     EXPECT_EQ(m_outcome, std::vector<std::string>{"finished"});
 }
 
+// An address with a query keeps its "?v=2" in the cached file's name, whose address the page view must then
+// take as the page's own.
+TEST_F(PlayablePageInBrowser, APageWhoseAddressHasAQueryLoads) {
+    if (!test::OnADisplay()) return;
+    Cache("playable/index.html?v=2", "<html><body>play</body></html>");
+    auto stage = std::make_shared<xpromo::XPromoHTMLState>(Stage("html5", "playable/index.html?v=2", -1, 1000, -1));
+    Show({stage});
+    EXPECT_TRUE(RunUntil([&] { return stage->IsPageReady(); }, 30)) << "the page loads";
+    EXPECT_TRUE(m_outcome.empty());
+}
+
 TEST_F(PlayablePageInBrowser, APageReadsNoLocalFileButItsOwn) {
     if (!test::OnADisplay()) return;
     test::TempFolder folder;

@@ -70,21 +70,10 @@ std::string FileRules(const std::string& allowedUrl) {
     return rules + "]";
 }
 
-std::string FileUrlOf(const std::string& path) {
-    if (path.empty()) return {};
-    char* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-    std::string url = uri ? uri : "";
-    g_free(uri);
-    return url;
-}
-
 class WebKitPage final : public WebPage {
 public:
     WebKitPage(const WebPageOptions& options, WebPageEvents& events)
-        : m_events(events),
-          m_width(options.width),
-          m_height(options.height),
-          m_allowedUrl(FileUrlOf(options.allowedFile)) {
+        : m_events(events), m_width(options.width), m_height(options.height), m_allowedUrl(options.allowedUrl) {
         // One ephemeral context per page: its own process, nothing kept on disk, and a sandbox that sees only
         // the page's folder.
         m_context = webkit_web_context_new_ephemeral();
