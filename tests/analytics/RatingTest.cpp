@@ -66,6 +66,32 @@ TEST_F(RatingTest, ALowRatingCanStillTurnHappyBeforeItsButtonShows) {
     EXPECT_EQ(popup.Rating(), 4);
 }
 
+// A happy rating covers the screen while the store page takes the player away; a page that is refused, or that
+// opens nowhere, gives the pop-up back instead of leaving the cover for good.
+TEST_F(RatingTest, AHappyRatingsCoverGoesWhenTheStorePageDoesNotTakeThePlayerAway) {
+    struct Case {
+        const char* url;
+        double after;  // real seconds after the confirm
+        bool covered;
+    };
+    for (auto [url, after, covered] : {Case{"https://pellomar.test/android", 1, true},
+                                       {"https://pellomar.test/android", RatePopUp::STORE_OPEN_WAIT + 0.1, false},
+                                       {"no store here", 0, false}}) {
+        SCOPED_TRACE(std::string(url) + " after " + std::to_string(after));
+        m_settings->links = std::make_shared<settings::Links>();
+        m_settings->links->appstoreAndroidURL = url;
+        Vantrel::SetBool(analytics::RatingsManager::RATING_SHOWN_KEY, false);
+        RatePopUp& popup = Prompt();
+        popup.OnStarPressed(5);
+        popup.OnConfirmPressed();
+        if (after > 0) RunFor(after);
+        EXPECT_EQ(popup.m_lockInputLayer->ActiveSelf(), covered);
+        popup.OnNotNowPressed();
+        RunFor(1);
+        EXPECT_EQ(Find<RatePopUp>(), nullptr);
+    }
+}
+
 TEST_F(RatingTest, ALowRatingWritesFeedbackWithSpacesEscaped) {
     test::TempFolder assets;
     assets.Write("Configs/Localisation/Localisation_en.txt", R"({"version": 1, "locale": "en", "text": {

@@ -102,14 +102,31 @@ void RatePopUp::OnConfirmPressed() {
         Close(true);
         return;
     }
-    if (eng::Object* blocker = m_lockInputLayer.Get()) blocker->SetActive(true);
-    OpenReviewPage();
+    Block(true);
+    // The store page takes the player away and the pause closes the pop-up. A refused link, or one that
+    // takes nobody anywhere, must not leave the blocker over the start screen.
+    if (!OpenReviewPage()) {
+        Block(false);
+        return;
+    }
+    StopRoutine(m_unblockRoutine);
+    m_unblockRoutine = StartRoutine(UnblockUnlessAway());
 }
 
-void RatePopUp::OpenReviewPage() {
+bool RatePopUp::OpenReviewPage() {
     std::shared_ptr<settings::GameSettings> current = Current();
-    if (current && current->links) eng::Application::OpenURL(current->links->appstoreAndroidURL);
+    if (!current || !current->links || !eng::Application::OpenURL(current->links->appstoreAndroidURL)) return false;
     m_leftFeedback = true;
+    return true;
+}
+
+void RatePopUp::Block(bool blocked) {
+    if (eng::Object* blocker = m_lockInputLayer.Get()) blocker->SetActive(blocked);
+}
+
+eng::Routine RatePopUp::UnblockUnlessAway() {
+    co_await eng::RealSeconds(STORE_OPEN_WAIT);
+    Block(false);
 }
 
 void RatePopUp::SendFeedbackEmail() {
@@ -132,7 +149,8 @@ void RatePopUp::OnNotNowPressed() {
 
 void RatePopUp::OnPause(bool paused) {
     if (!paused || !m_leftFeedback) return;
-    if (eng::Object* blocker = m_lockInputLayer.Get()) blocker->SetActive(false);
+    StopRoutine(m_unblockRoutine);
+    Block(false);
     Close(true);
 }
 

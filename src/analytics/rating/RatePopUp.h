@@ -21,6 +21,9 @@ class RatePopUp : public core::PopUpBase {
 public:
     static constexpr float STAR_DELAY = 0.1f;         ///< real seconds between stars filling in
     static constexpr float SHOW_BUTTON_DELAY = 1.5f;  ///< real seconds before a low rating's button shows
+    /// Real seconds that the input blocker waits for the store page to take the player away; after that the
+    /// page is taken not to have opened, and the pop-up can be used again.
+    static constexpr float STORE_OPEN_WAIT = 3.0f;
 
     // Authored.
     std::vector<eng::Ref<core::UIAnimator>> m_stars;  ///< left to right, states "Empty" and "FilledIn"
@@ -31,8 +34,8 @@ public:
     void OnStarPressed(int32_t number);
     void OnConfirmPressed();
     void OnNotNowPressed();
-    /// Opens the store page and remembers that the player went there.
-    void OpenReviewPage();
+    /// Opens the store page and remembers that the player went there; false when the device refused it.
+    bool OpenReviewPage();
     int32_t Rating() const { return m_rating; }
     bool Rated() const { return m_rated; }
 
@@ -44,6 +47,8 @@ private:
     eng::Routine FillStar(eng::Ref<core::UIAnimator> star, float delay);
     eng::Routine ShowFeedbackButton();
     void ShowButton(bool shown);
+    void Block(bool blocked);
+    eng::Routine UnblockUnlessAway();
     void SendFeedbackEmail();
     void SetCloseType(const char* type);
 
@@ -51,6 +56,7 @@ private:
     bool m_rated = false;
     eng::RoutineHandle m_showButtonsRoutine;
     bool m_leftFeedback = false;
+    eng::RoutineHandle m_unblockRoutine;
 };
 
 /// The rating plug-in on the boot object.
