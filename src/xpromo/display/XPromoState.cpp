@@ -5,6 +5,7 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AttributionAccess.h"
 #include "core/facade/Vantrel.h"
+#include "core/singletons/CoroutineHelper.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
@@ -129,9 +130,9 @@ bool XPromoState::OpenAddress(const std::string& url, bool isInfo) {
     if (!isInfo && m_delegate) m_delegate->OnUrlOpened(m_appAdData);
     if (m_ended) return false;  // the click ended the showing
     if (isInfo) {
-        if (IsBlank(url)) return false;
+        if (IsBlank(url) || !eng::Application::OpenURL(url)) return false;
         m_onURLOpened = true;
-        eng::Application::OpenURL(url);
+        AwaitLeaving(NOTHING_OPENED_WAIT);
         return true;
     }
     if (!m_crossPromoInfo || !core::Zudorova::Attribution()) {
@@ -141,6 +142,7 @@ bool XPromoState::OpenAddress(const std::string& url, bool isInfo) {
     // Waiting for the attribution service: the stage counts as away from here on, so that a late answer
     // still finds its countdowns stopped and the player's return resumes them.
     m_onURLOpened = true;
+    AwaitLeaving(STORE_PAGE_WAIT);
     std::weak_ptr<bool> alive = m_alive;
     core::Zudorova::Attribution()->AttributeCrossPromoClick(
         m_crossPromoInfo, [this, alive, url](bool success, const std::string* link) {
@@ -158,6 +160,7 @@ void XPromoState::OnAttributionUrlReceived(const std::string& url) {
     m_onURLOpened = true;
     auto* host = m_webView ? m_webView->Get<eng::WebViewHost>() : nullptr;
     if (host && host->View()) {
+        AwaitLeaving(STORE_PAGE_WAIT);
         host->View()->Load(url);
         return;
     }
@@ -168,7 +171,24 @@ void XPromoState::OnAttributionUrlReceived(const std::string& url) {
 void XPromoState::HandToSystem(const std::string& url) {
     // The player leaves for the system's page and the stage waits for the return; when the system opens
     // nothing, there is nothing to wait for.
-    if (!eng::Application::OpenURL(url)) DestroyWebView();
+    if (!eng::Application::OpenURL(url)) {
+        DestroyWebView();
+        return;
+    }
+    AwaitLeaving(NOTHING_OPENED_WAIT);
+}
+
+void XPromoState::AwaitLeaving(float seconds) {
+    if (core::CoroutineHelper* host = core::CoroutineHelper::Instance())
+        host->Run(GoOnUnlessLeft(m_alive, this, ++m_leavingSerial, seconds));
+}
+
+eng::Routine XPromoState::GoOnUnlessLeft(std::weak_ptr<bool> alive, XPromoState* self, uint64_t serial, float seconds) {
+    co_await eng::RealSeconds(seconds);
+    if (alive.expired() || !*alive.lock()) co_return;
+    // A page that opened nowhere: the player never left, so the countdowns go on as after a return.
+    if (self->m_leavingSerial == serial && self->m_onURLOpened && !self->m_away && !self->m_ended)
+        self->DestroyWebView();
 }
 
 void XPromoState::CreateWebView() {
@@ -204,7 +224,12 @@ void XPromoState::DestroyWebView() {
 }
 
 void XPromoState::OnApplicationPause(bool paused) {
-    if (!paused && m_onURLOpened) DestroyWebView();
+    if (paused) {
+        m_away = m_onURLOpened;
+        return;
+    }
+    m_away = false;
+    if (m_onURLOpened) DestroyWebView();
 }
 
 void XPromoState::GoToPrivateURL() {

@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/CrossPromoAttributionInfo.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Routine.h"
 #include "xpromo/XPromoAdInfo.h"
 
 #include <cstdint>
@@ -49,6 +50,11 @@ public:
     static constexpr const char* TEMPLATE_AUDIO = "Prefabs/XPromo/AudioButton";
     static constexpr const char* TEMPLATE_INFO = "Prefabs/XPromo/InfoButton";
     static constexpr const char* STORE_LOADING_TEXT = "Loading Store";
+    /// Real seconds that a stage waits for an address handed to the system to take the player away; after
+    /// that nothing opened, and the stage goes on as if the player were back.
+    static constexpr float NOTHING_OPENED_WAIT = 3.0f;
+    /// The same for a click address still on its way (attribution, the hidden page's redirects).
+    static constexpr float STORE_PAGE_WAIT = 10.0f;
 
     explicit XPromoState(const XPromoStageParameters& parameters);
     virtual ~XPromoState();
@@ -114,12 +120,18 @@ protected:
 private:
     void OnApplicationPause(bool paused);
     void OnDurationEnded();
+    /// The stage now waits for the player to leave for an address; if nobody leaves within `seconds`, it
+    /// goes on. A later wait replaces an earlier one.
+    void AwaitLeaving(float seconds);
+    static eng::Routine GoOnUnlessLeft(std::weak_ptr<bool> alive, XPromoState* self, uint64_t serial, float seconds);
 
     bool m_started = false;
     bool m_ended = false;
     bool m_pauseSubscribed = false;
     bool m_durationSubscribed = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_away = false;           ///< the application lost its focus while an address was open
+    uint64_t m_leavingSerial = 0;  ///< which wait for the player's leaving counts
 };
 
 }  // namespace xpromo

@@ -1,4 +1,5 @@
 #include "core/boot/Bootstrap.h"
+#include "platform/app/Application.h"
 #include "platform/storage/Resources.h"
 #include "support/GameRig.h"
 #include "support/LocalServer.h"
@@ -100,6 +101,20 @@ TEST(OwnAdvertStagesInTheGame, TrailerEndCardAndPlayablePageShowAndLetThePlayerG
     // The page's close button comes after its eight seconds of real time; until then the page plays.
     runUntil([] { return false; }, 3);
     if (auto error = game.Shot(ShotPath(home, "own-playable.png"))) GTEST_LOG_(INFO) << *error;
+    // The page's information button opens the privacy page, which here takes the player nowhere: the
+    // countdowns stop for the trip and go on when nobody has left.
+    const size_t opened = eng::Application::OpenedURLs().size();
+    runUntil(
+        [&] {
+            game.Press({496, 916});
+            game.Frame();
+            game.Release();
+            game.Frame();
+            return eng::Application::OpenedURLs().size() > opened;
+        },
+        5);
+    ASSERT_GT(eng::Application::OpenedURLs().size(), opened) << "the privacy page";
+    EXPECT_EQ(eng::Application::OpenedURLs().back(), "https://pellomar.test/privacy");
     bool closed = runUntil(
         [&] {
             if (rewarded) return true;

@@ -121,6 +121,32 @@ TEST_F(PlayablePageStage, CountdownsStopForTheStoreAndResumeOnReturnAlsoWithoutA
     EXPECT_EQ(Count("stopTimer();"), 1);
 }
 
+// Where no other app takes the player away (a refused link, a device that opens nothing), the countdowns go
+// on, so that the close button still comes.
+TEST_F(PlayablePageStage, CountdownsGoOnWhenAnOpenedAddressTakesNobodyAway) {
+    Show({Page(-1, 5000, -1)});
+    Finish();
+    m_document->xPromoSettings->privacyURL = "not a link";
+    Send("vantrel://open_info");
+    EXPECT_EQ(Count("stopTimer();"), 0) << "refused: nothing to wait for";
+
+    m_document->xPromoSettings->privacyURL = "https://maker.test/privacy";
+    Send("vantrel://open_info");
+    EXPECT_EQ(Count("stopTimer();"), 1);
+    RunFor(1);
+    EXPECT_EQ(Count("startCloseTimer();"), 1) << "the player may still be on the way";
+    RunFor(xpromo::XPromoState::NOTHING_OPENED_WAIT);
+    EXPECT_EQ(Count("startCloseTimer();"), 2);
+
+    Send("vantrel://cta_clicked");
+    ASSERT_EQ(m_views->records.size(), 2u);
+    EXPECT_EQ(Count("stopTimer();"), 2);
+    View(1).onPageFinished("https://store.test/kitewake");
+    RunFor(xpromo::XPromoState::NOTHING_OPENED_WAIT + 0.1);
+    EXPECT_EQ(Count("startCloseTimer();"), 3);
+    EXPECT_TRUE(m_outcome.size() == 1 && m_outcome[0] == "clicked");
+}
+
 TEST_F(PlayablePageStage, AStorePageThatLeadsNowhereResumesTheCountdowns) {
     auto p = Stage("html5", "kitewake/play page.html", -1, 5000, -1);
     p.clickUrl = "intent://store/kitewake";
