@@ -6,6 +6,7 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/DepthTexture.h"
 #include "game/hooks/LoadingScreenHolders.h"
+#include "game/hooks/PushNotificationManager.h"
 #include "game/level/ClientGameSettings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorldManager.h"
@@ -73,6 +74,8 @@ void BuildMain(eng::Scene&) {
     worlds.m_worldDatas = GameWorlds();
     AddWorldLook(managers);
     managers.Add<DynamicDifficultyHandler>();
+    // At every pause: a reminder for when the offline earnings will have reached their cap.
+    managers.Add<PushNotificationManager>();
     auto minigame = std::make_shared<ClientMinigameSettings>();
     minigame->m_colors = {eng::Color::Hex(0x7fb7e6), eng::Color::Hex(0x5ad39a), eng::Color::Hex(0xffd23f),
                           eng::Color::Hex(0xff9f43), eng::Color::Hex(0xff4b5c), eng::Color::Hex(0xb388ff)};

@@ -139,7 +139,11 @@ public:
         int id = m_next++;
         m_pending.insert(id);
         ServiceLog::Note("notifications", "schedule",
-                         {{"id", id}, {"channel", channelId}, {"title", n.title}, {"fireTime", n.fireTimeEpochMs}});
+                         {{"id", id},
+                          {"channel", channelId},
+                          {"title", n.title},
+                          {"text", n.text},
+                          {"fireTime", n.fireTimeEpochMs}});
         return id;
     }
     void Cancel(int id) override {

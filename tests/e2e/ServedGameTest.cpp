@@ -1,0 +1,99 @@
+// The real game against the stand-in server, as a player on a fresh phone would meet it: what it schedules when
+// put away, and what reaches the collector.
+#include "platform/data/Json.h"
+#include "support/GameRig.h"
+#include "support/LocalServer.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ServedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_home.Write("config/pellomar/device.json",
+                     fmt::format(R"({{"hosts": {{"backendLive": "live.test", "backendTest": "uat.test",
+                   "countersLive": "counters.test", "countersTest": "counters-uat.test", "content": "content.test"}},
+                   "connectTo": "127.0.0.1:{}", "caFile": "{}"}})",
+                                 m_server.Port(), m_server.AuthorityFile().string()));
+    }
+    std::unique_ptr<test::GameRig> Launch() {
+        test::GameRigOptions options;
+        options.home = m_home.Path();
+        auto rig = std::make_unique<test::GameRig>(options);
+        rig->Wait(4);
+        // The consent card of a first launch.
+        rig->Tap("Dismiss");
+        rig->Wait(1);
+        return rig;
+    }
+    // The stand-in services' notes of one call, oldest first.
+    std::vector<eng::Table> ServiceCalls(const std::string& service, const std::string& call) {
+        std::vector<eng::Table> calls;
+        std::ifstream in(m_home.Path() / "data/pellomar/services.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto note = eng::Json::Decode(line);
+            if (!note || !note->IsTable()) continue;
+            if ((*note)["service"].GetString() == service && (*note)["call"].GetString() == call)
+                calls.push_back(*note->AsTable());
+        }
+        return calls;
+    }
+    // The events of every batch the collector took, by name.
+    std::vector<std::string> Collected() {
+        std::vector<std::string> names;
+        for (const eng::Table& line : m_server.Server().RequestLog()) {
+            if (Member(line, "path").GetString() != "analytics/collect" || Member(line, "status").GetLong() != 200)
+                continue;
+            const std::string body = Member(line, "requestData").GetString();
+            for (size_t at = body.find("\"event_name\":\""); at != std::string::npos;
+                 at = body.find("\"event_name\":\"", at + 1)) {
+                const size_t start = at + 14;
+                names.push_back(body.substr(start, body.find('"', start) - start));
+            }
+        }
+        return names;
+    }
+    static const eng::Value& Member(const eng::Table& table, std::string_view key) {
+        const eng::Value* value = table.Find(key);
+        return value ? *value : eng::Value::Null();
+    }
+
+    test::TempFolder m_home;
+    test::LocalServer m_server{m_home / "server"};
+};
+
+TEST_F(ServedGame, APauseSchedulesTheOfflineReminderNamingTheCappedEarnings) {
+    // Two hours of absence paid at 2.5 coins a minute, which the reminder rounds to 2 (halves to even).
+    eng::Table settings = m_server.Server().GetDocument("settings");
+    eng::Value& offline = settings["upgradeSettings"]["offlineUpgradeSettings"];
+    offline["maxTimeAway"] = int64_t(7200000);
+    offline["value"]["initialValue"] = 2.5f;
+    offline["value"]["increaseValue"] = 0.0f;
+    m_server.Server().SetDocument("settings", settings);
+
+    auto game = Launch();
+    const size_t before = ServiceCalls("notifications", "schedule").size();
+    game->SetFocus(false);
+    game->SetFocus(true);
+    game->Wait(0.5);
+
+    const std::vector<eng::Table> scheduled = ServiceCalls("notifications", "schedule");
+    ASSERT_EQ(scheduled.size(), before + 1);
+    const eng::Table& reminder = scheduled.back();
+    EXPECT_EQ(Member(reminder, "title").GetString(), "Coins are waiting!");
+    EXPECT_NE(Member(reminder, "text").GetString().find("240"), std::string::npos)
+        << Member(reminder, "text").GetString();
+    EXPECT_EQ(Member(reminder, "fireTime").GetLong() - Member(reminder, "time").GetLong(), 7200000);
+    EXPECT_TRUE(game->Errors().empty());
+}
+
+}  // namespace
