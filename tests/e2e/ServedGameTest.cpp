@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -54,9 +55,9 @@ protected:
             if (Member(line, "path").GetString() != "analytics/collect" || Member(line, "status").GetLong() != 200)
                 continue;
             const std::string body = Member(line, "requestData").GetString();
-            for (size_t at = body.find("\"event_name\":\""); at != std::string::npos;
-                 at = body.find("\"event_name\":\"", at + 1)) {
-                const size_t start = at + 14;
+            const std::string_view key = "\"event_info_type\":\"";
+            for (size_t at = body.find(key); at != std::string::npos; at = body.find(key, at + 1)) {
+                const size_t start = at + key.size();
                 names.push_back(body.substr(start, body.find('"', start) - start));
             }
         }
@@ -94,6 +95,26 @@ TEST_F(ServedGame, APauseSchedulesTheOfflineReminderNamingTheCappedEarnings) {
         << Member(reminder, "text").GetString();
     EXPECT_EQ(Member(reminder, "fireTime").GetLong() - Member(reminder, "time").GetLong(), 7200000);
     EXPECT_TRUE(game->Errors().empty());
+}
+
+TEST_F(ServedGame, TheInstallReachesTheCollectorOnceThoughTheFirstStartHadNoUpload) {
+    // The first start runs on the packaged settings, whose upload is off; the server's copy switches it on.
+    auto game = Launch();
+    game->Quit();
+    game.reset();
+    EXPECT_TRUE(Collected().empty());
+
+    for (int launch = 0; launch < 2; ++launch) {
+        game = Launch();
+        // A pause flushes what was gathered.
+        game->SetFocus(false);
+        game->SetFocus(true);
+        game->Wait(3);
+        game->Quit();
+        game.reset();
+    }
+    const std::vector<std::string> names = Collected();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "player_install"), 1) << names.size() << " events";
 }
 
 }  // namespace

@@ -39,7 +39,15 @@ void AnalyticsManager::Initialize(const std::optional<std::string>& vantrelAppID
     }
     if (!Vantrel::GetBool(kInstallSentKey, false)) {
         PlayerInstallSchema install;
-        LogEvent(install);
+        if (m_providersList.empty()) {
+            // The packaged settings leave the upload off, so a first start has nobody to hand the install to:
+            // it waits in the local store, which the first upload of a later start drains.
+            AnalyticProviderLocalStorage storage;
+            storage.Initialise();
+            storage.StoreEvent(install.GetDataHastable());
+        } else {
+            LogEvent(install);
+        }
         Vantrel::SetBool(kInstallSentKey, true);
     }
 }

@@ -40,6 +40,13 @@ std::vector<eng::Table> AnalyticProviderLocalStorage::GetAllEventsFromStorage(bo
     return events;
 }
 
+void AnalyticProviderLocalStorage::StoreEvent(const eng::Table& event) {
+    std::optional<std::string> text = core::JsonSerializer::JsonEncode(eng::Value(event), false);
+    if (!text) return;
+    Vantrel::SetString(kItemJsonKey, *text, std::to_string(m_numPages));
+    Vantrel::SetInt(kItemCountKey, ++m_numPages);
+}
+
 FirehoseProvider::FirehoseProvider() { m_localStorage.Initialise(); }
 
 void FirehoseProvider::LogEventInternal(BaseSchema& event) {

@@ -31,12 +31,14 @@ public:
     void LogEvent(BaseSchema& event) { LogEventInternal(event); }
 };
 
-/// Events that earlier builds kept in save data, drained into the next upload.
+/// Events kept in save data (by earlier builds, or while no provider was there), drained into the next upload.
 class AnalyticProviderLocalStorage {
 public:
     void Initialise();
     /// The stored events that decode as non-empty tables; with `clear` the store counts none afterwards.
     std::vector<eng::Table> GetAllEventsFromStorage(bool clear);
+    /// Keeps an event that no provider could take, for the next upload to drain.
+    void StoreEvent(const eng::Table& event);
 
 private:
     int32_t m_numPages = 0;
