@@ -4,6 +4,7 @@
 #include "ads/providers/AdsProviderChecker.h"
 #include "ads/providers/AdsProviderIS.h"
 #include "analytics/consent/GDPREvents.h"
+#include "core/facade/Vantrel.h"
 #include "market/MarketEvents.h"
 #include "platform/app/DriverProbe.h"
 #include "platform/scene/Time.h"
@@ -63,7 +64,12 @@ void AdsManager::DoOnApplicationPause(bool isPaused) {
     for (auto& provider : m_providers) provider->NotifyPause(isPaused);
 }
 
-void AdsManager::ConfigureAdsEnabled() { SetAdsEnabled(!AdsAnswers::HasPurchasedNoAds()); }
+void AdsManager::ConfigureAdsEnabled() {
+    const bool owned = AdsAnswers::HasPurchasedNoAds();
+    // Only ever set: before the store and the inventory have answered, ownership reads false.
+    if (owned) Vantrel::SetBool(AdsAnswers::HAS_PURCHASED_NO_ADS, true);
+    SetAdsEnabled(!owned);
+}
 
 void AdsManager::SetAdsEnabled(bool enabled) {
     for (AdSystemBase* system : m_adSystems) system->SetAdsEnabled(enabled);

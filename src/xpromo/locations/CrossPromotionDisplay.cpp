@@ -1,5 +1,6 @@
 #include "xpromo/locations/CrossPromotionDisplay.h"
 
+#include "ads/manager/AdsAnswers.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/MarketAccess.h"
@@ -67,7 +68,8 @@ bool CrossPromotionDisplay::TryShowBootPromotionInterstitial(Callback onFinish) 
     if (!m_delegate || m_delegate->GetTemplateCrossPromotionInterstitial().empty() || !m_crossPromotionManager)
         return false;
     if (!eng::Http::IsReachable() || m_bootCrossPromoInterstititalRequested) return false;
-    if (HasPurchasedNoAds()) {
+    // The boot decision comes before the store hands its purchases back: what was owned at the last run counts.
+    if (HasPurchasedNoAds() || Vantrel::GetBool(ads::AdsAnswers::HAS_PURCHASED_NO_ADS, false)) {
         auto document = core::Zudorova::GameSettings() ? Vantrel::GetGameSettings() : nullptr;
         bool noAdsGivesBootAds =
             document && document->crossPromotionSettings && document->crossPromotionSettings->noAdsGivesBootAds;

@@ -1,4 +1,5 @@
 #include "core/boot/Bootstrap.h"
+#include "core/facade/MarketAccess.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
 #include "support/GameRig.h"
@@ -46,11 +47,15 @@ protected:
                                          PromotionRig::Ad("still", "loc-i", "", "promo/large.png", 5000),
                                          PromotionRig::Ad("small", "loc-n", "", "promo/small.png", 1000),
                                          PromotionRig::Ad("large", "loc-n", "", "promo/large.png", 1000)}}});
+        WriteDevice("");
+    }
+    // device.json for the stand-in server, with `extra` members ("\"store\": \"approve\", ...") after its own.
+    void WriteDevice(const std::string& extra) {
         m_home.Write("config/pellomar/device.json",
                      fmt::format(R"({{"hosts": {{"backendLive": "live.test", "backendTest": "uat.test",
                    "countersLive": "counters.test", "countersTest": "counters-uat.test", "content": "content.test"}},
-                   "connectTo": "127.0.0.1:{}", "caFile": "{}"}})",
-                                 m_server.Port(), m_server.AuthorityFile().string()));
+                   "connectTo": "127.0.0.1:{}", "caFile": "{}"{}}})",
+                                 m_server.Port(), m_server.AuthorityFile().string(), extra));
     }
     std::unique_ptr<test::GameRig> Launch() {
         test::GameRigOptions options;
@@ -107,6 +112,25 @@ TEST_F(PromotionsInTheGame, TheBootPopUpAndTheBannerRotate) {
     EXPECT_EQ(banners, (std::vector<float>{16, 24, 16}));
     EXPECT_EQ(played, 3);
     EXPECT_FALSE(Find<xpromo::CrossPromotionBanner>()) << "a banner goes once it has played";
+    EXPECT_TRUE(game->Errors().empty());
+}
+
+TEST_F(PromotionsInTheGame, APlayerWhoBoughtNoAdsGetsNoPopUpAtTheNextBoot) {
+    WriteDevice(R"(, "store": "approve")");
+    auto game = Launch();
+    game->Wait(4);
+    // Bought from the store sheet, which device.json approves at once.
+    core::Zudorova::Market()->BuyNoAds({});
+    game->Wait(2);
+    ASSERT_TRUE(core::Zudorova::Market()->HasPurchasedNoAds());
+    game->Quit();
+    game.reset();
+
+    // The store hands the purchase back a moment after the start; the pop-up at boot is decided before that.
+    game = Launch();
+    game->Wait(2.5);
+    EXPECT_FALSE(Find<xpromo::CrossPromotionInterstitialPopup>());
+    EXPECT_TRUE(core::Zudorova::Market()->HasPurchasedNoAds());
     EXPECT_TRUE(game->Errors().empty());
 }
 
