@@ -48,14 +48,14 @@ protected:
         }
         return calls;
     }
-    // The events of every batch the collector took, by name.
-    std::vector<std::string> Collected() {
+    // One text member of every event in the batches the collector took; the events' names by default.
+    std::vector<std::string> Collected(std::string_view member = "event_info_type") {
         std::vector<std::string> names;
         for (const eng::Table& line : m_server.Server().RequestLog()) {
             if (Member(line, "path").GetString() != "analytics/collect" || Member(line, "status").GetLong() != 200)
                 continue;
             const std::string body = Member(line, "requestData").GetString();
-            const std::string_view key = "\"event_info_type\":\"";
+            const std::string key = "\"" + std::string(member) + "\":\"";
             for (size_t at = body.find(key); at != std::string::npos; at = body.find(key, at + 1)) {
                 const size_t start = at + key.size();
                 names.push_back(body.substr(start, body.find('"', start) - start));
@@ -115,6 +115,22 @@ TEST_F(ServedGame, TheInstallReachesTheCollectorOnceThoughTheFirstStartHadNoUplo
     }
     const std::vector<std::string> names = Collected();
     EXPECT_EQ(std::count(names.begin(), names.end(), "player_install"), 1) << names.size() << " events";
+}
+
+TEST_F(ServedGame, PopUpsReportTheirClassWithItsNamespace) {
+    // Each launch learns what the next one starts with: the upload switched on, the offer at boot.
+    for (int launch = 0; launch < 3; ++launch) {
+        auto game = Launch();
+        game->SetFocus(false);
+        game->SetFocus(true);
+        game->Wait(3);
+        game->Quit();
+    }
+    // The first launch uploads nothing; the later ones open the subscription offer at boot.
+    const std::vector<std::string> types = Collected("app_action_type");
+    EXPECT_NE(std::find(types.begin(), types.end(), "RuRuvude.UI.SubscriptionFullScreenPopUp"), types.end());
+    // The banner's close button names its own type rather than a class.
+    for (const std::string& type : types) EXPECT_TRUE(type == "no_ads" || type.find('.') != std::string::npos) << type;
 }
 
 }  // namespace

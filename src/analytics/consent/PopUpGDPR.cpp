@@ -39,7 +39,7 @@ PopUpGDPR::~PopUpGDPR() = default;
 
 void PopUpGDPR::OnCreate() {
     PopUpBase::OnCreate();
-    CreateSchema("PopUpGDPR");
+    CreateSchema("VxAnalytics.UI.PopUpGDPR");
     m_server = std::make_unique<backend::GDPRServer>();
     if (eng::Text* ok = m_okText.Get()) m_okTextStartColour = ok->m_color;
     SetOkPressable(false);

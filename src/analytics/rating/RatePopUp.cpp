@@ -39,7 +39,7 @@ std::string MailEscape(const std::string& text) {
 
 void RatePopUp::OnCreate() {
     PopUpBase::OnCreate();
-    CreateSchema("RatePopUp");
+    CreateSchema("VxAnalytics.UI.RatePopUp");
     SetText(m_title, core::LocalisedText::Format("RatingWidget.Title", {core::LocalisedText::Get("Generic.GameName")}));
     SetText(m_content, core::LocalisedText::Get("RatingWidget.PleaseRate"));
     ShowButton(false);

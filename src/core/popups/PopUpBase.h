@@ -53,7 +53,8 @@ public:
     /// For close buttons.
     void OnClosedPopUpPressed();
     virtual bool AllowHardBackButtonPress() { return true; }
-    /// Opens the pop-up's timed analytics event, handed over when the pop-up closes.
+    /// Opens the pop-up's timed analytics event, handed over when the pop-up closes. `popupType` is the pop-up's
+    /// class with its namespace, as the collector's reports group them ("RuRuvude.UI.SpecialOfferPopup").
     void CreateSchema(const std::string& popupType);
     /// The open event with its pop-up type, or null.
     analytics::PlayerPopupSchema* GetSchema() const;

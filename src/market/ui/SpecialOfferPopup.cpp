@@ -43,7 +43,7 @@ void SpecialOfferPopup::Initialise(std::shared_ptr<backend::ProductSpecialOffer>
     Vantrel::SetInt("repeat_cooldown_boots_at_last_shown", stats ? stats->GetNumberOfBoots() : 0, id);
     Vantrel::SetInt("repeat_cooldown_sessions_at_last_shown", stats ? stats->GetNumberOfSessions() : 0, id);
 
-    CreateSchema("SpecialOfferPopup");
+    CreateSchema("RuRuvude.UI.SpecialOfferPopup");
     m_specialOffer = offer;
     SetText(m_titleText, Words(offer->title));
     SetText(m_subtitleText, Words(offer->subtitle));

@@ -23,7 +23,7 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
 
 void SubscriptionFullScreenPopUp::OnCreate() {
     PopUpBase::OnCreate();
-    CreateSchema("SubscriptionFullScreenPopUp");
+    CreateSchema("RuRuvude.UI.SubscriptionFullScreenPopUp");
     auto settings = core::CurrentGameSettings();
     core::Zudorova::MarketAccess* market = core::Zudorova::Market();
     if (settings && settings->subscriptionSettings && market) {
