@@ -1,5 +1,6 @@
 // The real game against the stand-in server, as a player on a fresh phone would meet it: what it schedules when
 // put away, and what reaches the collector.
+#include "core/facade/MarketAccess.h"
 #include "platform/data/Json.h"
 #include "support/GameRig.h"
 #include "support/LocalServer.h"
@@ -62,6 +63,20 @@ protected:
             }
         }
         return names;
+    }
+    // The raw JSON of one member of every collected event that has it ("2.99" for a price).
+    std::vector<std::string> CollectedNumbers(std::string_view member) {
+        std::vector<std::string> values;
+        const std::string key = "\"" + std::string(member) + "\":";
+        for (const eng::Table& line : m_server.Server().RequestLog()) {
+            if (Member(line, "path").GetString() != "analytics/collect") continue;
+            const std::string body = Member(line, "requestData").GetString();
+            for (size_t at = body.find(key); at != std::string::npos; at = body.find(key, at + 1)) {
+                const size_t start = at + key.size();
+                values.push_back(body.substr(start, body.find_first_of(",}", start) - start));
+            }
+        }
+        return values;
     }
     static const eng::Value& Member(const eng::Table& table, std::string_view key) {
         const eng::Value* value = table.Find(key);
@@ -131,6 +146,23 @@ TEST_F(ServedGame, PopUpsReportTheirClassWithItsNamespace) {
     EXPECT_NE(std::find(types.begin(), types.end(), "RuRuvude.UI.SubscriptionFullScreenPopUp"), types.end());
     // The banner's close button names its own type rather than a class.
     for (const std::string& type : types) EXPECT_TRUE(type == "no_ads" || type.find('.') != std::string::npos) << type;
+}
+
+TEST_F(ServedGame, AFailedPurchaseReachesTheCollectorAtItsExactPrice) {
+    Launch()->Quit();
+    m_home.Write("config/pellomar/device.json",
+                 fmt::format(R"({{"hosts": {{"backendLive": "live.test", "backendTest": "uat.test",
+                   "countersLive": "counters.test", "countersTest": "counters-uat.test", "content": "content.test"}},
+                   "connectTo": "127.0.0.1:{}", "caFile": "{}", "store": "decline", "region": "US"}})",
+                             m_server.Port(), m_server.AuthorityFile().string()));
+    auto game = Launch();
+    core::Zudorova::Market()->BuyNoAds({});
+    game->Wait(2);
+    ASSERT_FALSE(core::Zudorova::Market()->HasPurchasedNoAds());
+    game->SetFocus(false);
+    game->SetFocus(true);
+    game->Wait(3);
+    EXPECT_EQ(CollectedNumbers("app_iap_price"), std::vector<std::string>{"2.99"});
 }
 
 }  // namespace

@@ -277,7 +277,19 @@ public:
             case Value::Kind::Long:
                 m_out += fmt::format("{}", v.GetLong());
                 return true;
-            case Value::Kind::Float:
+            case Value::Kind::Float: {
+                const float f = float(v.GetDouble());
+                if (!std::isfinite(f)) return false;
+                // The shortest decimal that reads back as this float: a price of 2.99 goes out as 2.99, not as
+                // the 2.99000000953674 that its nearest float is when widened.
+                const std::string digits = fmt::format("{}", f);
+                double nearest = f;
+                std::from_chars(digits.data(), digits.data() + digits.size(), nearest);
+                // Whole numbers and exponents without a point read back as integers: those keep their old form.
+                const std::string shortest = Json::FormatNumber(nearest);
+                m_out += shortest.find('.') != std::string::npos ? shortest : Json::FormatNumber(double(f));
+                return true;
+            }
             case Value::Kind::Double: {
                 double d = v.GetDouble();
                 if (!std::isfinite(d)) return false;

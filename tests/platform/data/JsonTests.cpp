@@ -102,6 +102,13 @@ TEST(JsonWrite, NumbersInvariantWithFifteenDigits) {
     for (const auto& [value, text] : {Case{0.5f, "0.5"},
                                       {7, "7"},
                                       {2.0f, "2"},
+                                      // A float goes out as its shortest decimal, not widened to a double.
+                                      {2.99f, "2.99"},
+                                      {0.12f, "0.12"},
+                                      {4.2f, "4.2"},
+                                      {2.99, "2.99"},
+                                      {1e15f, "999999986991104"},
+                                      {1e-5f, "9.99999974737875E-06"},
                                       {1e15, "1E+15"},
                                       {2e20, "2E+20"},
                                       {0.0001, "0.0001"},
