@@ -93,6 +93,28 @@ TEST_F(ProviderTest, ABannerAskedForBeforeTheServiceIsReadyLoadsOnceItIs) {
     EXPECT_EQ(Sent("ADS_NOT_ENABLED"), 1);
 }
 
+TEST_F(ProviderTest, ABannerThatLoadsAfterBannersWereSwitchedOffTakesItsCloseButtonAlong) {
+    StartAds();
+    m_ads->EnableBannerAds(true);
+    RunFor(5.1);
+    ASSERT_EQ(m_mediation->bannerLoads, 1);
+    M::BannerLoaded.Raise(test::ScriptedMediation::Info(M::UNIT_BANNER));
+    ASSERT_NE(m_ads->Banners().CloseButton(), nullptr);
+    EXPECT_TRUE(m_ads->Banners().CloseButton()->ActiveSelf());
+
+    // Switched off and on again: a new load goes out, and is switched off before it comes back.
+    m_ads->EnableBannerAds(false);
+    m_ads->EnableBannerAds(true);
+    ASSERT_EQ(m_mediation->bannerLoads, 2);
+    m_ads->EnableBannerAds(false);
+    M::BannerLoaded.Raise(test::ScriptedMediation::Info(M::UNIT_BANNER));
+    EXPECT_FALSE(m_ads->Banners().CloseButton()->ActiveSelf()) << "no cross over a banner that is not there";
+    EXPECT_FALSE(m_ads->Banners().IsBannerLoadingOrShowing());
+    // Banners wanted again: the next load goes out.
+    m_ads->EnableBannerAds(true);
+    EXPECT_EQ(m_mediation->bannerLoads, 3);
+}
+
 TEST_F(ProviderTest, LoadTimesLeaveOutOnlyThePausedTimeInsideTheLoad) {
     struct Case {
         int64_t pauseAt, pauseFor, readyAt, expected;  // ms after the load started; pauseAt < 0: before it

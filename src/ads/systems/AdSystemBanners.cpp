@@ -39,11 +39,13 @@ void AdSystemBanners::Subscribe(bool on) {
 void AdSystemBanners::ProviderAdLoadedEvent() {
     m_bannerLoaded = true;
     m_adReloadTime = AD_RELOAD_WAIT_TIME;
-    ShowBannerCloseButton();
-    if (!m_bannerAdsEnabled && m_adsProvider) {
-        m_adsProvider->DestroyBanner();
-        m_bannerLoaded = false;
+    // A banner that arrives after the game switched banners off goes at once, and its close button with it:
+    // the cross must not stand over nothing.
+    if (!m_bannerAdsEnabled || !m_adsEnabled) {
+        DestroyBanner();
+        return;
     }
+    ShowBannerCloseButton();
 }
 
 void AdSystemBanners::ProviderAdLoadFailedEvent(const std::string&) {

@@ -36,6 +36,8 @@ public:
     void Initialise(AdsProviderBase* adsProvider, XPromoAdEngine* xPromoManager, IDelegate* del);
 
     void EnableBannerAds(bool enabled);
+    /// The game wants a banner (its last switch that was not ignored).
+    bool BannerAdsEnabled() const { return m_bannerAdsEnabled; }
     void SetAdsEnabled(bool enabled) override;
     void ProductsStateUpdated() override { LoadBanner(); }
     void LoadBanner();
