@@ -42,6 +42,7 @@ public:
     bool CanShowRewardAd(const std::string& location);
     void ShowRewardAdAd(const std::string& location, VideoCallback onFinish);
     void EnableBannerAds(bool enabled);
+    bool BannerAdsEnabled() const { return m_bannersSystem.BannerAdsEnabled(); }
     void SetBannerSizeToRegular();
     void SetBannerSizeToRectangular();
     void SetBannerSize(BannerSize size);

@@ -31,6 +31,10 @@ void Access::ShowRewardAd(const std::string& location, ads::VideoCallback reward
 void Access::SetBannerAdsEnabled(bool enabled) {
     if (ads::AdsManager* manager = m_adsManager.Get()) manager->EnableBannerAds(enabled);
 }
+bool Access::GetBannerAdsEnabled() const {
+    const ads::AdsManager* manager = m_adsManager.Get();
+    return manager && manager->BannerAdsEnabled();
+}
 void Access::SetBannerSizeToRegular() {
     if (ads::AdsManager* manager = m_adsManager.Get()) manager->SetBannerSizeToRegular();
 }

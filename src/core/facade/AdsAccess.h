@@ -27,6 +27,8 @@ public:
     bool CanShowRewardAd(const std::string& location) const;
     void ShowRewardAd(const std::string& location, ads::VideoCallback rewardAdFinished);
     void SetBannerAdsEnabled(bool enabled);
+    /// Whether banners are switched on; false without an ad manager.
+    bool GetBannerAdsEnabled() const;
     void SetBannerSizeToRegular();
     void SetBannerSizeToRectangular();
     void SetBannerBackgroundColor(eng::Color colour);

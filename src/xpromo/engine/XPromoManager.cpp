@@ -34,6 +34,11 @@ void SetBannersEnabled(bool enabled) {
     if (auto* ads = Zudorova::Ads()) ads->SetBannerAdsEnabled(enabled);
 }
 
+bool BannersEnabled() {
+    auto* ads = Zudorova::Ads();
+    return ads && ads->GetBannerAdsEnabled();
+}
+
 // A routine that owns a driver for one frame, so that the driver outlives the handler that ended its showing.
 eng::Routine HoldForAFrame(std::unique_ptr<XPromoDisplayDriver> driver) {
     co_await eng::NextFrame();
@@ -507,6 +512,8 @@ void XPromoManager::ShowFullScreenAd(AdType adType, const std::string& adUniqueI
     XPromoDisplayDriver* display = driver.get();
     m_showingDrivers[adType] = std::move(driver);
 
+    // Banners come back after the showing only when the game had them on before it.
+    if (!m_bannersBeforeShowing) m_bannersBeforeShowing = BannersEnabled();
     SetBannersEnabled(false);
     if (adType == AdType::INTERSTITIAL)
         XPromoEvents::SendOnInterstitialAdStartedEvent(info);
@@ -602,7 +609,7 @@ void XPromoManager::AdDisplayFinished(AdType adType, uint64_t id) {
         eng::Log::Warning(
             "XPROMO :: AdDisplayFinished() called multiple times or there is no ad currently displaying.");
     }
-    SetBannersEnabled(true);
+    RestoreBanners();
 }
 
 // A failed display ends the showing as a finish would for whoever waits: banners come back and the
@@ -616,7 +623,12 @@ void XPromoManager::AdDisplayFailed(AdType adType, uint64_t id) {
         ads::AdEvents::SendFullscreenAdFinishedEvent();
         EndShowing(adType, id);
     }
-    SetBannersEnabled(true);
+    RestoreBanners();
+}
+
+void XPromoManager::RestoreBanners() {
+    SetBannersEnabled(m_bannersBeforeShowing.value_or(BannersEnabled()));
+    m_bannersBeforeShowing.reset();
 }
 
 void XPromoManager::AdDisplaySkipped(AdType adType, uint64_t id) {
@@ -625,7 +637,7 @@ void XPromoManager::AdDisplaySkipped(AdType adType, uint64_t id) {
     XPromoEvents::SendOnRewardAdSkippedEvent(showing->info);
     ads::AdEvents::SendFullscreenAdFinishedEvent();
     EndShowing(adType, id);
-    SetBannersEnabled(true);
+    RestoreBanners();
 }
 
 void XPromoManager::AdDisplayClicked(AdType adType, uint64_t id) {

@@ -167,6 +167,8 @@ private:
     Showing* CurrentShowing(AdType adType, uint64_t id);
     void AdDisplayFinished(AdType adType, uint64_t id);
     void AdDisplayFailed(AdType adType, uint64_t id);
+    /// Banners as the game had them before the showing began.
+    void RestoreBanners();
     void AdDisplaySkipped(AdType adType, uint64_t id);
     void AdDisplayClicked(AdType adType, uint64_t id);
     void EndShowing(AdType adType, uint64_t id);
@@ -181,6 +183,8 @@ private:
     /// The driver of the showing on screen, per type, until the showing ends.
     std::map<AdType, std::unique_ptr<XPromoDisplayDriver>> m_showingDrivers;
     uint64_t m_lastShowingId = 0;
+    /// Whether the game had banners on when the first showing on screen began; empty while none is.
+    std::optional<bool> m_bannersBeforeShowing;
     bool m_isDeviceSupported = true;
     float m_lifetimeLtv = 0;
     float m_ltvSinceBoot = 0;

@@ -1,4 +1,5 @@
 #include "core/boot/Bootstrap.h"
+#include "core/facade/AdsAccess.h"
 #include "platform/data/Json.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/UiSystem.h"
@@ -117,6 +118,9 @@ TEST(OwnAdvertsInTheGame, TheOwnAdvertReplacesOrBacksUpTheMediatedInterstitial) 
         EXPECT_TRUE(game.State().Find("advert")->GetBool());
         ASSERT_TRUE(waitFor("Dismiss", 5));
         ASSERT_EQ(game.Tap("Dismiss"), std::nullopt);
+        game.Frame();
+        // The first race runs without banners; the advert gives back the banners as it found them.
+        EXPECT_FALSE(core::Zudorova::Ads()->GetBannerAdsEnabled());
         // The progress towards the next character shows after a win, under its own way out.
         for (double t = 0; t < 10 && !Pressable("StartRace"); t += 0.25) {
             if (Pressable("Dismiss")) game.Tap("Dismiss");
