@@ -40,6 +40,10 @@
 #include "platform/ui/Sprites.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace content {
 
 using eng::Object;
@@ -204,10 +208,45 @@ void BuildGameScreen(Object& root) {
     screen.m_ftue = ftue;
 }
 
+/// Stars that fly out from `at` and fade, once, when the object is switched on.
+eng::Object& StarBurst(Object& root, Vec2 at) {
+    Object& burst = eng::Object::Create("StarBurst", &root);
+    burst.Add<eng::RectTransform>().Place({0.5f, 0.5f}, Vec2(0, 0), at);
+    constexpr int kStars = 12;
+    std::vector<eng::Ref<Object>> stars;
+    for (int i = 0; i < kStars; ++i) {
+        Object& star = look::Box(burst, "Star", {0.5f, 0.5f}, Vec2(48, 48), Vec2(0, 0));
+        auto& icon = star.Add<eng::Icon>();
+        icon.SetText("star");
+        icon.m_fontSize = i % 2 ? 30 : 44;
+        icon.m_color = eng::Color::Hex(i % 3 ? 0xffd23f : 0xfff1c1);
+        icon.m_raycastTarget = false;
+        stars.push_back(star);
+    }
+    auto& controller = burst.Add<core::UiAnimationController>();
+    controller.m_states = {{"Burst", 0.9f, false, "", [stars](Object&, float t) {
+                                const float eased = 1 - (1 - t) * (1 - t);
+                                for (int i = 0; i < kStars; ++i) {
+                                    Object* star = stars[size_t(i)].Get();
+                                    if (!star) continue;
+                                    const float angle = 6.2831853f * (float(i) + 0.3f * float(i % 2)) / kStars;
+                                    const float reach = (i % 2 ? 170.0f : 240.0f) * eased;
+                                    star->Get<eng::RectTransform>()->SetAnchoredPosition(
+                                        Vec2(std::cos(angle) * reach, std::sin(angle) * reach * 0.8f));
+                                    const float k = std::max(0.0f, 1 - t);
+                                    star->SetLocalScale(eng::Vec3(0.4f + k, 0.4f + k, 1));
+                                    star->Get<eng::Icon>()->m_color.a = k;
+                                }
+                            }}};
+    burst.SetActive(false);
+    return burst;
+}
+
 void BuildLevelComplete(Object& root) {
     ScreenRoot(root);
     auto& screen = root.Add<LevelCompleteScreen>();
     Panel(root, "Shade", Vec2(540, 960), Vec2(0, 0), kShade, 0).Owner().Get<eng::RectTransform>()->Stretch();
+    screen.m_startBurstParticles = StarBurst(root, Vec2(0, 230));
     eng::Text& title = Title(root, "Result", "", Vec2(480, 110), Vec2(0, 230), 80);
     eng::Ref<eng::Text> titleRef = title;
     auto& controller = root.Add<core::UiAnimationController>();
@@ -223,8 +262,13 @@ void BuildLevelComplete(Object& root) {
             }
         };
     };
-    controller.m_states = {{LevelCompleteScreen::ANIM_LEVEL_COMPLETE_IN, 0.6f, false, "",
-                            banner("LevelCompleteScreen.YouWin", "YOU WIN!", 0xffd23f)},
+    // Half way into the win, the stars burst from behind the word.
+    auto win = [banner = banner("LevelCompleteScreen.YouWin", "YOU WIN!", 0xffd23f)](Object& o, float t) {
+        banner(o, t);
+        if (t >= 0.5f)
+            if (auto* s = o.Get<LevelCompleteScreen>()) s->AnimEventStarBurstParticles();
+    };
+    controller.m_states = {{LevelCompleteScreen::ANIM_LEVEL_COMPLETE_IN, 0.6f, false, "", win},
                            {LevelCompleteScreen::ANIM_LEVEL_FAIL_IN, 0.6f, false, "",
                             banner("LevelCompleteScreen.YouLose", "SO CLOSE!", 0x7fb7e6)}};
     auto& animator = root.Add<core::UIAnimator>();
@@ -254,10 +298,15 @@ void BuildLevelComplete(Object& root) {
     Object& unlock = eng::Object::Create("WorldUnlock", &root);
     unlock.Add<eng::RectTransform>().Stretch();
     // The new world's badge beside its caption, above the result, so that it hides none of the payout.
-    look::Localise(Title(unlock, "Text", "", Vec2(340, 90), Vec2(60, 390), 56).Owner(), "WorldUnlock.NewWorldUnlocked");
-    screen.m_worldUnlockIcon = Panel(unlock, "Icon", Vec2(120, 120), Vec2(-180, 390), eng::Color{1, 1, 1, 1}, 60);
+    look::Localise(Title(unlock, "Text", "", Vec2(340, 90), Vec2(60, 420), 56).Owner(), "WorldUnlock.NewWorldUnlocked");
+    screen.m_worldUnlockIcon = Panel(unlock, "Icon", Vec2(100, 100), Vec2(-180, 420), eng::Color{1, 1, 1, 1}, 50);
     unlock.SetActive(false);
     screen.m_worldUnlockObject = unlock;
+    // Between the new world's badge and the result, clear of the banner and its close button: the world's
+    // stages up to the one just won.
+    WorldProgressBar& progress = home::AddWorldProgress(root, -128);
+    progress.m_isLevelComplete = true;
+    screen.m_worldProgressBar = progress;
 }
 
 void BuildUnitHud(Object& root) {

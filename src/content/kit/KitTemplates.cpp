@@ -4,6 +4,7 @@
 #include "content/kit/KitUi.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
+#include "game/hud/TurboButton.h"
 #include "kit/ads/InterstitialManager.h"
 #include "kit/cosmetics/PopUpCosmeticUnlock.h"
 #include "kit/prizes/PrizeBox.h"
@@ -113,6 +114,11 @@ void ProgressReward(eng::Object& root) {
     cover.m_fillMethod = eng::Image::FillMethod::Vertical;
     cover.m_fillOrigin = eng::Image::FillOrigin::Top;
     item.m_fillImageDisplay = cover;
+    // The foam that comes with it, in the card's corner.
+    Panel(card, "FoamBack", Vec2(84, 84), Vec2(92, -92), eng::Color::Hex(0x2a3045), 42);
+    auto& foam = Panel(card, "Foam", Vec2(72, 72), Vec2(92, -92), eng::Color{1, 1, 1, 1}, 36);
+    foam.m_preserveAspect = true;
+    card.Add<ProgressItemFoamDisplayer>().m_foamImage = foam;
     Panel(panel, "Track", Vec2(360, 28), Vec2(0, -70), eng::Color{0, 0, 0, 0.35f}, 14);
     auto& bar = Panel(panel, "Bar", Vec2(360, 28), Vec2(0, -70), kGreen, 14);
     bar.m_type = eng::Image::Type::Filled;

@@ -255,6 +255,21 @@ eng::Sprite Picture(const Style& s) {
     return eng::Sprite::Of(eng::Textures::Create(p.Image()));
 }
 
+/// The character's foam as the screens show it: a heap of its bubbles, lit from the top left.
+eng::Sprite FoamPicture(const Style& s) {
+    Portrait p(96);
+    const Color foam = Color::Hex(s.foam), ink = Color::Hex(0x2a3045), white = Color::Hex(0xffffff);
+    const Color shade = Color::Lerp(foam, ink, 0.25f);
+    constexpr struct {
+        float x, y, r;
+    } kBubbles[] = {{0.3f, 0.62f, 0.2f}, {0.68f, 0.64f, 0.22f}, {0.5f, 0.4f, 0.24f}, {0.5f, 0.7f, 0.18f}};
+    for (auto b : kBubbles) p.Circle({b.x, b.y}, b.r + 0.035f, ink);
+    for (auto b : kBubbles) p.Circle({b.x, b.y}, b.r, shade);
+    for (auto b : kBubbles) p.Circle({b.x - b.r * 0.12f, b.y - b.r * 0.12f}, b.r * 0.82f, foam);
+    for (auto b : kBubbles) p.Circle({b.x - b.r * 0.4f, b.y - b.r * 0.4f}, b.r * 0.2f, white);
+    return eng::Sprite::Of(eng::Textures::Create(p.Image()));
+}
+
 }  // namespace
 
 std::vector<kit::CosmeticRef> Cosmetics() {
@@ -267,7 +282,7 @@ std::vector<kit::CosmeticRef> Cosmetics() {
         data->displayImage = Picture(s);
         data->foamMaterial = Look::Foam(s.foam);
         data->foamStreamMaterial = Look::Solid(s.foam);
-        data->foamEffectUiSprite = data->displayImage;
+        data->foamEffectUiSprite = FoamPicture(s);
         ProjectCosmeticData::Register(data);
         list.push_back(data);
     }

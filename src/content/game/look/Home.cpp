@@ -73,8 +73,10 @@ void Settings(Object& root) {
     button.Add<eng::Button>().m_onClick.Add(&opener, &core::SettingsButton::OnPress);
 }
 
-void WorldProgress(Object& root) {
-    Object& bar = look::Box(root, "WorldProgress", {0.5f, 1}, {440, 64}, {0, -222});
+}  // namespace
+
+WorldProgressBar& AddWorldProgress(Object& root, float fromTop) {
+    Object& bar = look::Box(root, "WorldProgress", {0.5f, 1}, {440, 64}, {0, fromTop});
     auto& progress = bar.Add<WorldProgressBar>();
     // A new world: the bar jumps and settles.
     progress.m_animator = Motion(bar, {{WorldProgressBar::ANIM_WORLD_UNLOCKED, 0.6f, false, "", [](Object& o, float t) {
@@ -100,7 +102,10 @@ void WorldProgress(Object& root) {
         image.m_preserveAspect = true;
         (x < 0 ? progress.m_currentWorldSprite : progress.m_nextWorldSprite) = image;
     }
+    return progress;
 }
+
+namespace {
 
 /// One upgrade as a tall rounded card: its icon and name, the level it has reached and what the next costs.
 void Upgrade(Object& row, const char* control, const char* type, const char* icon, uint32_t colour) {
@@ -166,7 +171,7 @@ void CharacterSwap(Object& root) {
 void AddHomePanel(Object& root) {
     Coins(root);
     Settings(root);
-    WorldProgress(root);
+    AddWorldProgress(root, -222);
     Upgrades(root);
     CharacterSwap(root);
 }
