@@ -53,6 +53,10 @@ void BuildMain(eng::Scene&) {
     camera.m_fieldOfView = 50;
     auto& controller = cameraObject.Add<CameraController>();
     controller.m_camera = &camera;
+    // The start screen's pose: the chosen character stands in the clear middle of the screen, between the level
+    // caption with the world's progress above and the tap-to-race with the upgrade cards below. The camera aims
+    // at the runner's body rather than at its focus point two metres ahead.
+    controller.m_startLookOffset = {0, -0.02f, -0.22f};
     cameraObject.Add<DepthTexture>();
 
     Object& canvasObject = Object::Create("GameCanvas");

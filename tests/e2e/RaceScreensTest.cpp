@@ -1,14 +1,19 @@
-// What a won race shows: the results with the world's progress and a burst of stars, then the progress
-// towards the next character with the foam that comes with it.
+// What the screens around a race show: the chosen character standing in view on the start screen; after a
+// win, the results with the world's progress and a burst of stars, then the progress towards the next
+// character with the foam that comes with it.
 #include "e2e/AdsGame.h"
+#include "game/camera/CameraController.h"
 #include "game/hud/TurboButton.h"
 #include "game/hud/WorldProgressBar.h"
+#include "game/runner/CharacterPlayer.h"
 #include "game/runner/ProjectCosmeticData.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/cosmetics/CosmeticManager.h"
 #include "kit/rewards/PopUpProgressReward.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,35 @@ TEST(ResultsScreen, AWinShowsTheWorldProgressAStarBurstAndTheNextFoam) {
     EXPECT_EQ(foam->m_foamImage->m_sprite, next->foamEffectUiSprite);
     EXPECT_NE(next->foamEffectUiSprite, next->displayImage) << "the foam, not the character";
     EXPECT_TRUE(game.Rig().Errors().empty());
+}
+
+TEST(StartScreen, TheChosenCharacterStandsInViewBetweenTheCaptionAndTheCards) {
+    test::AdsGame game("fill");
+    ASSERT_TRUE(game.FinishRace()) << game.Screen();
+    ASSERT_TRUE(game.LeaveToStart(30)) << game.Screen();
+    game.Rig().Wait(1);
+    const eng::Camera* camera = CameraController::Existing()->Camera();
+    const eng::Object& runner = Find<CharacterPlayer>()->Owner();
+    // Screen pixels, origin bottom left: the runner's feet and the top of its head.
+    const eng::Vec3 feet = camera->WorldToScreenPoint(runner.Position());
+    const eng::Vec3 head = camera->WorldToScreenPoint(runner.Position() + eng::Vec3(0, 1.8f, 0));
+    auto rect = [](const char* name) {
+        std::vector<eng::RectTransform*> all;
+        eng::Engine::Get().FindAll(all);
+        for (eng::RectTransform* r : all)
+            if (r->Owner().Name() == name && r->Owner().ActiveInHierarchy()) return r->ScreenRect();
+        return eng::Rect{};
+    };
+    const eng::Rect cards = rect("UpgradeFoam"), progress = rect("WorldProgress");
+    ASSERT_GT(cards.height, 0);
+    ASSERT_GT(progress.height, 0);
+    EXPECT_GT(feet.z, 0) << "in front of the camera";
+    EXPECT_GT(feet.y, cards.y + cards.height) << "the feet stand above the upgrade cards";
+    EXPECT_LT(head.y, progress.y) << "the head stays below the world's progress";
+    for (float x : {feet.x, head.x}) {
+        EXPECT_GT(x, 0.2f * test::GameRig::WIDTH);
+        EXPECT_LT(x, 0.8f * test::GameRig::WIDTH);
+    }
 }
 
 }  // namespace
