@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +29,17 @@ std::string Output(const std::string& command) {
 class DesktopKeyStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("command -v dbus-daemon gnome-keyring-daemon >/dev/null 2>&1") != 0)
+        if (std::system("command -v dbus-daemon dbus-send gnome-keyring-daemon >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "no session bus or keyring daemon is installed";
-        std::string bus = Output("dbus-daemon --session --fork --print-address=1 --print-pid=1");
+        // A bus that starts no services by itself: the standard session bus would start a second, locked keyring
+        // daemon for the first caller and the test's own would give up the name to it.
+        m_home.Write(
+            "bus.conf",
+            "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+            "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        std::string bus = Output("dbus-daemon --config-file='" + (m_home / "bus.conf").string() +
+                                 "' --fork --print-address=1 --print-pid=1");
         m_address = bus.substr(0, bus.find('\n'));
         m_busPid = std::atoi(bus.substr(bus.find('\n') + 1).c_str());
         ASSERT_FALSE(m_address.empty());
@@ -45,6 +54,17 @@ protected:
                                         "--components=secrets >/dev/null 2>&1 & echo $!'")
                                      .c_str());
         ASSERT_GT(m_keyringPid, 0);
+        // The daemon takes its name on the bus before it has made the login keyring; a store before then fails.
+        std::string probe = "DBUS_SESSION_BUS_ADDRESS='" + m_address +
+                            "' dbus-send --session --print-reply --reply-timeout=1000 --dest=org.freedesktop.secrets "
+                            "/org/freedesktop/secrets/collection/login org.freedesktop.DBus.Properties.Get "
+                            "string:org.freedesktop.Secret.Collection string:Locked >/dev/null 2>&1";
+        bool ready = false;
+        for (int i = 0; i < 100 && !ready; ++i) {
+            ready = std::system(probe.c_str()) == 0;
+            if (!ready) ::usleep(50'000);
+        }
+        ASSERT_TRUE(ready) << "the keyring daemon made no login keyring within 5 s";
     }
     void TearDown() override {
         eng::KeyStore::SetBackend(nullptr);
