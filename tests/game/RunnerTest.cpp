@@ -4,9 +4,11 @@
 #include "core/ui/UIAnimator.h"
 #include "game/foam/FoamManager.h"
 #include "game/foam/Weapon.h"
+#include "game/race/GameLayers.h"
 #include "game/race/GameplayEvents.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Time.h"
 
@@ -56,6 +58,25 @@ TEST_F(Runners, ClimbsAWallByItselfAndHopsOverItsTop) {
     EXPECT_GT(top, 2.9f);  // it went over the wall, not through it
     EXPECT_NEAR(runner.Owner().Position().y, 0, 0.1f);
     std::printf("wall of 3 m: %.2f s\n", eng::Time::GameTime() - start);
+}
+
+// What the climbing probes found is read again a step later to steer the climb; foam that shrinks away or a
+// level that unloads in between must leave the runner with nothing to climb, not with a collider that is gone.
+TEST_F(Runners, AWallThatGoesMidClimbLeavesTheRunnerFalling) {
+    eng::Object& track = Track({P(Kind::Floor, {{Field::Length, 30}}), P(Kind::Finish)});
+    eng::Object& wall = eng::Object::Create("LooseWall");
+    wall.SetLayer(GameLayers::GROUND);
+    wall.SetPosition({0, 1.5f, 6.5f});
+    wall.Add<eng::BoxCollider>().SetSize({3, 3, 1});
+    CharacterPlayer& runner = MakeRunner(track);
+    GameplayEvents::SendCountdownFinishedEvent();
+    ASSERT_TRUE(RunUntil([&] { return runner.GetState() == State::CLIMBING; }, 4));
+    RunFor(0.4);  // past the wait, so every step's probe has found the wall
+    ASSERT_EQ(runner.GetState(), State::CLIMBING);
+    eng::Object::Destroy(wall);
+    EXPECT_TRUE(RunUntil(
+        [&] { return runner.GetState() == State::RUNNING && std::abs(runner.Owner().Position().y) < 0.1f; }, 3))
+        << "state " << CharacterPlayer::StateName(runner.GetState()) << " at height " << runner.Owner().Position().y;
 }
 
 TEST_F(Runners, FallsIntoAGapDiesAndComesBackAtItsCheckpoint) {

@@ -136,7 +136,7 @@ bool CharacterPlayer::IsGrounded() {
                                        eng::QueryTriggers::Ignore) > 0;
 }
 
-bool CharacterPlayer::CheckClimbSphere(Vec3 origin, float radius, std::span<eng::Collider*> results) {
+bool CharacterPlayer::CheckClimbSphere(Vec3 origin, float radius, std::span<eng::Ref<eng::Collider>> results) {
     return eng::Physics::OverlapSphere(origin, radius, results, m_climbLayerMask, eng::QueryTriggers::Ignore) > 0;
 }
 
@@ -254,11 +254,12 @@ Vec3 CharacterPlayer::AverageNormOfSurroundingGeometry() {
     const Vec3 probe = m_climbMiddleRaycast ? m_climbMiddleRaycast->Position() : Owner().Position();
     Vec3 sum{0};
     int count = 0;
-    for (eng::Collider*& c : m_middleCollidersHit) {
+    for (eng::Ref<eng::Collider>& hit : m_middleCollidersHit) {
+        const eng::Collider* c = hit.Get();
+        hit.Reset();
         if (!c) continue;
         Vec3 v = probe - c->ClosestPoint(probe);
         v.x = 0;
-        c = nullptr;
         if (eng::Length(v) < 1e-15f || eng::Angle(v, eng::kUp) < MIN_CLIMB_NORMAL) continue;
         sum += eng::Length(v) < 1e-5f ? Vec3(0) : eng::Normalized(v);
         ++count;
@@ -268,8 +269,6 @@ Vec3 CharacterPlayer::AverageNormOfSurroundingGeometry() {
 
 void CharacterPlayer::ClimbCheck() {
     if (!IsPlayerMoving()) return;
-    m_bottomCollidersHit.fill(nullptr);
-    std::fill(m_middleCollidersHit.begin(), m_middleCollidersHit.end(), nullptr);
     const Vec3 bottom = m_climbBottomRaycast ? m_climbBottomRaycast->Position() : Owner().Position();
     const Vec3 middle = m_climbMiddleRaycast ? m_climbMiddleRaycast->Position() : Owner().Position();
     const int a = eng::Physics::OverlapSphere(bottom, CLIMB_SPHERE_BOTTOM_RADIUS, m_bottomCollidersHit,

@@ -75,7 +75,7 @@ public:
     void UseSlowMotion(float ratio);
     void StopSlowMotion();
     void ConfigureMaxSpeed();
-    bool CheckClimbSphere(eng::Vec3 origin, float radius, std::span<eng::Collider*> results);
+    bool CheckClimbSphere(eng::Vec3 origin, float radius, std::span<eng::Ref<eng::Collider>> results);
     void Acceleration();
     void DoAIRecord() {}
     void StartAIRecord() {}
@@ -143,8 +143,10 @@ private:
     float m_originalMaxSpeed = 1;
     float m_climbSpeedMulti = 0.4f;
     eng::Vec3 m_climbingDirection{0};
-    std::array<eng::Collider*, 3> m_bottomCollidersHit{}, m_middleCollidersHit{};
-    std::array<eng::Collider*, 1> m_groundedCollidersHit{};
+    // Handles, not pointers: the climb step reads the middle probe's finds a physics step after the probe, and
+    // foam that shrinks away or a level that unloads may have taken a collider in between.
+    std::array<eng::Ref<eng::Collider>, 3> m_bottomCollidersHit{}, m_middleCollidersHit{};
+    std::array<eng::Ref<eng::Collider>, 1> m_groundedCollidersHit{};
     std::deque<float> m_frameDistances;
     eng::Vec3 m_previousPosition{0};
     eng::Ref<eng::Object> m_activeUnitHud;

@@ -274,6 +274,15 @@ int Physics::OverlapSphere(Vec3 center, float radius, std::span<Collider*> resul
     return n;
 }
 
+int Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> results, LayerMask mask,
+                           QueryTriggers triggers) {
+    auto* found = Overlaps(center, radius, mask, triggers);
+    int n = found ? int(std::min(found->size(), results.size())) : 0;
+    for (int i = 0; i < n; ++i) results[i] = (*found)[i];
+    for (size_t i = n; i < results.size(); ++i) results[i].Reset();
+    return n;
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
     auto* found = Overlaps(center, radius, mask, triggers);
     return found ? *found : std::vector<Collider*>();

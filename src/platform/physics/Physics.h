@@ -2,6 +2,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/physics/Layers.h"
+#include "platform/scene/Handle.h"
 
 #include <cmath>
 #include <span>
@@ -65,6 +66,10 @@ public:
     /// allocated); returns how many were written, at most its size. The order is stable between runs.
     static int OverlapSphere(Vec3 center, float radius, std::span<Collider*> results, LayerMask mask = LayerMask::All(),
                              QueryTriggers triggers = QueryTriggers::Default);
+    /// The same as handles, for a caller that reads what it found after the call: a collider destroyed in
+    /// between then reads as empty instead of being followed.
+    static int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> results,
+                             LayerMask mask = LayerMask::All(), QueryTriggers triggers = QueryTriggers::Default);
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All(),
                                                 QueryTriggers triggers = QueryTriggers::Default);
     static bool CheckSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All(),

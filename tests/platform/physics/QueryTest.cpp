@@ -68,6 +68,21 @@ TEST_F(Queries, SphereOverlapsFillTheCallersBuffer) {
     EXPECT_FALSE(Physics::CheckSphere({3, 1.2f, 0}, 0.2f));
 }
 
+// Kept past the call, the finds read as empty once their collider is destroyed; the rest of the buffer is cleared.
+TEST_F(Queries, SphereOverlapsIntoHandlesForgetADestroyedCollider) {
+    Object& wall = test::Box("Loose", {0, 10, 0}, {1, 1, 1});
+    Object& other = test::Ball("Other", {5, 10, 0}, 0.5f);
+    std::array<Ref<Collider>, 3> found;
+    found[2] = other.Get<Collider>();
+    ASSERT_EQ(Physics::OverlapSphere({0, 10.4f, 0}, 0.3f, found), 1);
+    EXPECT_FALSE(found[2]);
+    ASSERT_TRUE(found[0]);
+    EXPECT_EQ(found[0]->Name(), "Loose");
+    Object::Destroy(wall);
+    Frame();
+    EXPECT_EQ(found[0].Get(), nullptr);
+}
+
 TEST_F(Queries, ClosestPointLiesOnTheSurfaceOrIsThePointInside) {
     Object& box = test::Box("Tilted", {0, 10, 0}, {2, 2, 2});
     box.SetRotation(AngleAxis(45, kUp));
