@@ -124,8 +124,8 @@ void Weapon::InstantiateGlobule(eng::Vec3 position) {
     Globule* globule = object->Get<Globule>();
     if (!globule) return;
     eng::MaterialRef material;
-    if (m_controllerParent)
-        if (const ProjectCosmeticData* cosmetic = ProjectCosmeticData::Find(m_controllerParent->EquippedCosmeticID()))
+    if (const Character* holder = m_controllerParent.Get())
+        if (const ProjectCosmeticData* cosmetic = ProjectCosmeticData::Find(holder->EquippedCosmeticID()))
             material = cosmetic->foamMaterial;
     globule->Config(m_player ? 0 : 1, material);
     globule->StartSwelling();

@@ -58,7 +58,7 @@ public:
 private:
     void Fire(bool resetStream);
 
-    Character* m_controllerParent = nullptr;
+    eng::Ref<Character> m_controllerParent;
     bool m_player = false;
     float m_trajectoryValue = 0;
     bool m_isShooting = false;

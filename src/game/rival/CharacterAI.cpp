@@ -35,6 +35,8 @@ void CharacterAI::OnCreate() {
     TryEquippRandomCosmetic();
 }
 
+Character* CharacterAI::GetCharacter() const { return m_character.Get(); }
+
 void CharacterAI::OnDestroy() {
     GameplayEvents::CountdownFinishedEvent.Remove(this, &CharacterAI::GameplayEvents_CountdownFinishedEvent);
     GameplayEvents::RacerDiedEvent.Remove(this, &CharacterAI::GameplayEvents_RacerDiedEvent);

@@ -38,7 +38,7 @@ public:
     /// Milliseconds of rewind number `n` (from 1): geometric in the decay percent, halves to even.
     static int64_t RewindMs(int n, int decayPercent, int64_t rewindMs);
     void Rewind();
-    Character* GetCharacter() const { return m_character; }
+    Character* GetCharacter() const;
     float RubberBand() const { return m_rubberBanding; }
 
 protected:
@@ -53,7 +53,7 @@ private:
     void UnlockManager_CosmeticEquipped(const std::string&) { TryEquippRandomCosmetic(); }
 
     eng::Vec3 m_positionOffset{0};
-    Character* m_character = nullptr;
+    eng::Ref<Character> m_character;
     kit::GhostPlayer* m_ghostPlayer = nullptr;
     bool m_moving = false;
     float m_rubberBanding = 0;

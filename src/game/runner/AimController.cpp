@@ -44,6 +44,8 @@ void AimController::OnFirstFrame() {
     if (const auto* player = Tuning::Player()) m_turboFireRateMultiplier = player->turboFireRateMulti;
 }
 
+Weapon* AimController::GetWeapon() const { return m_weapon.Get(); }
+
 bool AimController::CanShoot() const {
     if (!m_raceInProgress) return false;
     const Level* level = Level::Instance();
@@ -65,7 +67,7 @@ void AimController::OnFrame() {
 }
 
 void AimController::EndSpray() {
-    if (m_weapon) m_weapon->StopFiring();
+    if (Weapon* weapon = m_weapon.Get()) weapon->StopFiring();
     GameManager::SetTimeScaleNormal();
     m_wasFiring = false;
     if (!m_stopEventSent) {
@@ -75,7 +77,7 @@ void AimController::EndSpray() {
 }
 
 void AimController::SetInitialAngle() {
-    if (m_weapon) m_weapon->SetAimTrajectory(m_initialAngle);
+    if (Weapon* weapon = m_weapon.Get()) weapon->SetAimTrajectory(m_initialAngle);
 }
 
 void AimController::ControlStep() {
@@ -93,7 +95,7 @@ void AimController::ControlStep() {
             SprayPulse();
             GameManager::SetTimeScaleSlow();
             const float rate = m_normalFireRate * (m_turboActivated ? m_turboFireRateMultiplier : 1);
-            if (m_weapon) m_weapon->TryFireSequence(true, rate);
+            if (Weapon* weapon = m_weapon.Get()) weapon->TryFireSequence(true, rate);
             const GameManager* game = GameManager::Existing();
             const bool ftue = game && game->FTUEActive();
             if (!ftue && !(m_turboActivated && !m_miniGameActive)) FoamManager::TryUseFoam();
@@ -101,7 +103,7 @@ void AimController::ControlStep() {
             return;
         }
     }
-    if (m_weapon) m_weapon->StopFiring();
+    if (Weapon* weapon = m_weapon.Get()) weapon->StopFiring();
     if (!pointer.down) {
         if (m_wasFiring) {
             GameManager::SetTimeScaleNormal();
@@ -128,16 +130,17 @@ void AimController::InifitnyControlMove(eng::Vec2 pointer) {
     const float scale = eng::Time::Scale();
     const float dt = eng::Time::Delta();
     // A frame of zero length has no rate: skip it rather than aim at a NaN.
-    if (scale <= 0 || dt <= 0 || !m_weapon) return;
+    Weapon* weapon = m_weapon.Get();
+    if (scale <= 0 || dt <= 0 || !weapon) return;
     const auto* player = Tuning::Player();
     const float sensitivity = player ? player->controlSensitivity : 0;
     const float maxSpeed = player ? player->maxControlSpeed : 0;
     const float width = eng::Input::ScreenSize().x;
-    const float pitch = DraggedPitch(m_weapon->GetCurrentTrajectoryValue(), m_downPos, pointer, width, sensitivity,
-                                     maxSpeed, dt, scale);
-    m_trajectoryChange = (m_weapon->GetCurrentTrajectoryValue() - pitch) / dt;
+    const float pitch =
+        DraggedPitch(weapon->GetCurrentTrajectoryValue(), m_downPos, pointer, width, sensitivity, maxSpeed, dt, scale);
+    m_trajectoryChange = (weapon->GetCurrentTrajectoryValue() - pitch) / dt;
     m_downPos = pointer;
-    m_weapon->SetAimTrajectory(pitch);
+    weapon->SetAimTrajectory(pitch);
 }
 
 void AimController::SprayPulse() {

@@ -24,7 +24,7 @@ public:
     /// below `maxSpeed` degrees per real second.
     static float DraggedPitch(float pitch, eng::Vec2 from, eng::Vec2 to, float screenWidth, float sensitivity,
                               float maxSpeed, float dt, float timeScale);
-    Weapon* GetWeapon() const { return m_weapon; }
+    Weapon* GetWeapon() const;
 
 protected:
     void OnCreate() override;
@@ -44,7 +44,7 @@ private:
     void GameplayEvents_EnableMinigameEvent() { m_miniGameActive = true; }
     void GameplayEvents_RacerDiedEvent(bool isPlayer);
 
-    Weapon* m_weapon = nullptr;
+    eng::Ref<Weapon> m_weapon;  // the gun moves under the model at a celebration, and goes with it at a swap
     eng::Vec2 m_downPos{0};
     float m_trajectoryChange = 0;
     float m_turboFireRateMultiplier = 1;

@@ -107,6 +107,8 @@ void CharacterPlayer::OnFirstFrame() {
     }
 }
 
+Character* CharacterPlayer::GetCharacter() const { return m_character.Get(); }
+
 UnitHUD* CharacterPlayer::ActiveUnitHud() const {
     eng::Object* hud = m_activeUnitHud.Get();
     return hud ? hud->Get<UnitHUD>() : nullptr;

@@ -87,7 +87,7 @@ public:
 
     float CurrentSpeed() const { return m_currentSpeed; }
     float MaxSpeed() const { return m_maxSpeed; }
-    Character* GetCharacter() const { return m_character; }
+    Character* GetCharacter() const;
     UnitHUD* ActiveUnitHud() const;
     static std::string_view StateName(State state);
 
@@ -135,7 +135,7 @@ private:
     void UpgradeManager_UpgradeUpgraded(const std::string& name);
 
     kit::StateMachine m_stateMachine{int(State::SIZE)};
-    Character* m_character = nullptr;
+    eng::Ref<Character> m_character;
     ICheckpointController* m_checkpointController = nullptr;
     int m_killBoxLayer = -1;
     float m_currentSpeed = 0;

@@ -16,9 +16,10 @@ void FTUETarget::OnDestroy() {
 }
 
 void FTUETarget::OnFirstFrame() {
-    m_foamTriggers.clear();
-    Owner().GetAllInChildren(m_foamTriggers, true);
-    for (FTUEFoamTrigger* cell : m_foamTriggers) cell->Configure(*this);
+    std::vector<FTUEFoamTrigger*> cells;
+    Owner().GetAllInChildren(cells, true);
+    m_foamTriggers.assign(cells.begin(), cells.end());
+    for (FTUEFoamTrigger* cell : cells) cell->Configure(*this);
 }
 
 void FTUETarget::GameplayEvents_CountdownFinishedEvent() {

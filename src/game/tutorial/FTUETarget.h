@@ -41,7 +41,7 @@ private:
     bool m_hasCompletedTarget = false;
     bool m_initialised = false;
     int m_hitColliders = 0;
-    std::vector<FTUEFoamTrigger*> m_foamTriggers;
+    std::vector<eng::Ref<FTUEFoamTrigger>> m_foamTriggers;
     bool m_hasTriggeredFTUEEvent = false;
 };
 

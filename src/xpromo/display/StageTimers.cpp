@@ -17,8 +17,9 @@ void BaseTimerCount::StartTimer() {
 }
 
 void BaseTimerCount::DisplayTime(float seconds) {
-    if (m_textComponent) m_textComponent->SetText(std::to_string(int(std::floor(std::fmod(seconds + 1, 60.0f)))));
-    if (m_imageComponent) m_imageComponent->SetFillAmount(m_fullTime > 0 ? seconds / m_fullTime : 0);
+    if (eng::Text* text = m_textComponent.Get())
+        text->SetText(std::to_string(int(std::floor(std::fmod(seconds + 1, 60.0f)))));
+    if (eng::Image* image = m_imageComponent.Get()) image->SetFillAmount(m_fullTime > 0 ? seconds / m_fullTime : 0);
 }
 
 void BaseTimerCount::OnFirstFrame() {
@@ -44,14 +45,15 @@ void BaseTimerCount::OnFrame() {
 
 void CloseCounterController::OnFirstFrame() {
     BaseTimerCount::OnFirstFrame();
-    if (m_buttonComponent) m_buttonComponent->m_onClick.Add(this, &CloseCounterController::OnClickExit);
+    if (eng::Button* button = m_buttonComponent.Get())
+        button->m_onClick.Add(this, &CloseCounterController::OnClickExit);
 }
 
 void CloseCounterController::OnClickExit() { XPromoDisplayDriverEvents::SendExitButtonPressedEvent(); }
 
 void SkipCounterController::OnFirstFrame() {
     BaseTimerCount::OnFirstFrame();
-    if (m_buttonComponent) m_buttonComponent->m_onClick.Add(this, &SkipCounterController::OnClickExit);
+    if (eng::Button* button = m_buttonComponent.Get()) button->m_onClick.Add(this, &SkipCounterController::OnClickExit);
 }
 
 void SkipCounterController::OnClickExit() { XPromoDisplayDriverEvents::SendSkipButtonPressedEvent(); }

@@ -36,9 +36,10 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    eng::Text* m_textComponent = nullptr;
-    eng::Image* m_imageComponent = nullptr;
-    eng::Button* m_buttonComponent = nullptr;
+    // Found below the authored objects, which a stage may take down before this component.
+    eng::Ref<eng::Text> m_textComponent;
+    eng::Ref<eng::Image> m_imageComponent;
+    eng::Ref<eng::Button> m_buttonComponent;
 
 private:
     bool m_startTime = false;
