@@ -1,19 +1,27 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace test {
 
-/// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
+/// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test (or
+/// of the tool's run). Its name is its own, so runs side by side never share one.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellomar-test-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
+    /// Throws std::runtime_error, with one line, when no folder can be made there.
+    explicit TempFolder(std::string_view prefix = "pellomar-test") {
+        const std::filesystem::path under = std::filesystem::temp_directory_path();
+        std::string pattern = (under / (std::string(prefix) + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder under " + under.string() + ": " + std::strerror(errno));
+        m_path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;

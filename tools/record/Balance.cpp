@@ -5,9 +5,9 @@
 #include "game/race/GameUpgrades.h"
 #include "kit/upgrades/UpgradeManager.h"
 #include "support/GameRig.h"
+#include "support/TempFolder.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <numeric>
 #include <string>
 
@@ -15,24 +15,20 @@ namespace tools {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr float kMiddling = 0.5f, kCareful = 1.0f;
 constexpr int kFoamUpgrades = 4;  // levels of foam bought before the upgraded race
 
 /// One race of one level from a fresh install, with what it needs set up first.
 CampaignPlayer::Race RaceOnce(int level, CampaignPlayer::Options options, uint64_t seed, int foamUpgrades = 0) {
-    const fs::path home = fs::temp_directory_path() / "pellomar-balance";
-    fs::remove_all(home);
+    const test::TempFolder home("pellomar-balance");
     CampaignPlayer::Race race;
     {
-        test::GameRig rig(test::GameRigOptions{.home = home, .seed = seed});
+        test::GameRig rig(test::GameRigOptions{.home = home.Path(), .seed = seed});
         CampaignPlayer player(rig, options);
         for (int i = 0; i < foamUpgrades; ++i) kit::UpgradeManager::Instance()->Upgrade(GameUpgrades::FOAM, true);
         player.JumpTo(level);
         race = player.PlayRace(options.idle ? 90 : 240);
     }
-    fs::remove_all(home);
     return race;
 }
 
@@ -70,8 +66,8 @@ struct Shopper {
 int PrintBalance(uint64_t seed, int campaignRaces) {
     int broken = 0;
     const std::vector<std::string> order = [] {
-        const fs::path home = fs::temp_directory_path() / "pellomar-balance";
-        test::GameRig rig(test::GameRigOptions{.home = home});
+        const test::TempFolder home("pellomar-balance");
+        test::GameRig rig(test::GameRigOptions{.home = home.Path()});
         return CampaignPlayer::LevelOrder();
     }();
 
@@ -102,11 +98,10 @@ int PrintBalance(uint64_t seed, int campaignRaces) {
     // A middling player's campaign: every race in order, a loss replays the level.
     std::printf("\n| race | level | result | deaths | coins | affordable upgrades bought | pop-ups |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
-    const fs::path home = fs::temp_directory_path() / "pellomar-balance-campaign";
-    fs::remove_all(home);
+    const test::TempFolder home("pellomar-balance-campaign");
     int wins = 0, races = 0, firstUpgrade = 0, firstCharacter = 0;
     {
-        test::GameRig rig(test::GameRigOptions{.home = home, .seed = seed});
+        test::GameRig rig(test::GameRigOptions{.home = home.Path(), .seed = seed});
         CampaignPlayer player(rig, {.skill = kMiddling});
         Shopper shopper;
         for (int r = 0; r < campaignRaces; ++r) {
@@ -130,7 +125,6 @@ int PrintBalance(uint64_t seed, int campaignRaces) {
             if (!race.finished) break;
         }
     }
-    fs::remove_all(home);
     std::printf(
         "\nmiddling campaign: won %d of %d races after the tutorial; first upgrade affordable after race %d; "
         "first new character ready at level %d\n",

@@ -5,12 +5,14 @@
 #include "CampaignPlayer.h"
 #include "RunRecorder.h"
 
+#include "desktop/storage/HostFiles.h"
 #include "kit/ghosts/GhostManager.h"
 #include "platform/data/Json.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
 #include "platform/storage/Resources.h"
 #include "support/GameRig.h"
+#include "support/TempFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -86,11 +88,10 @@ bool KeepMedian(const fs::path& folder, const std::string& level, std::vector<st
 
 /// Races one level from a fresh install and writes its run; the run's file, or nothing.
 std::optional<std::string> Record(const std::string& level, Take take, uint64_t seed, double limit) {
-    const fs::path home = fs::temp_directory_path() / ("pellomar-record-" + level);
-    fs::remove_all(home);
+    const test::TempFolder home("pellomar-record-" + level);
     std::optional<std::string> written;
     {
-        test::GameRig rig(test::GameRigOptions{.home = home, .seed = seed});
+        test::GameRig rig(test::GameRigOptions{.home = home.Path(), .seed = seed});
         tools::CampaignPlayer player(rig, {.skill = take.skill, .fallOnce = take.fallOnce});
         const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
         const auto at = std::find(order.begin(), order.end(), level);
@@ -117,18 +118,16 @@ std::optional<std::string> Record(const std::string& level, Take take, uint64_t 
             written = recorder.FileName();
         }
     }
-    fs::remove_all(home);
     return written;
 }
 
 /// Races one level without recording and says how it went: for trying a level while it is being made.
 bool Trial(const std::string& level, tools::CampaignPlayer::Options options, uint64_t seed, double limit,
            const std::vector<double>& shotTimes, const fs::path& shotFile) {
-    const fs::path home = fs::temp_directory_path() / ("pellomar-trial-" + level);
-    fs::remove_all(home);
+    const test::TempFolder home("pellomar-trial-" + level);
     bool won = false;
     {
-        test::GameRig rig(test::GameRigOptions{.home = home, .seed = seed});
+        test::GameRig rig(test::GameRigOptions{.home = home.Path(), .seed = seed});
         size_t next = 0;
         options.whileRacing = [&](double raced) {
             if (next >= shotTimes.size() || raced < shotTimes[next]) return;
@@ -156,7 +155,6 @@ bool Trial(const std::string& level, tools::CampaignPlayer::Options options, uin
         for (const std::string& e : rig.Errors()) std::printf("  error: %s\n", e.c_str());
         won = race.won;
     }
-    fs::remove_all(home);
     return won;
 }
 
@@ -185,43 +183,52 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of every random number");
     cli.add_option("--limit", limit, "seconds of racing before giving up");
     CLI11_PARSE(cli, argc, argv);
-    if (balance) return tools::PrintBalance(seed, races) ? 1 : 0;
-    if (!all && level.empty()) {
-        std::fprintf(stderr, "give --level, --all, or both to record one level's four runs again\n");
+    // Every run has folders of its own, so runs side by side leave each other alone; a start that still fails
+    // (no temporary folder to write in) says so in one line.
+    try {
+        if (balance) return tools::PrintBalance(seed, races) ? 1 : 0;
+        if (!all && level.empty()) {
+            std::fprintf(stderr, "give --level, --all, or both to record one level's four runs again\n");
+            return 2;
+        }
+        if (trial)
+            return Trial(level, {.skill = take.skill, .idle = idle, .fallOnce = take.fallOnce}, seed, limit, shotTimes,
+                         shotFile)
+                       ? 0
+                       : 1;
+        if (!all) return Record(level, take, seed, limit) ? 0 : 1;
+
+        // Every level but the first (the tutorial races no rival), each from its slowest run to its fastest.
+        std::vector<std::string> order;
+        fs::path folder;
+        {
+            const test::TempFolder home("pellomar-record-list");
+            test::GameRig rig(test::GameRigOptions{.home = home.Path()});
+            order = tools::CampaignPlayer::LevelOrder();
+            folder = eng::Resources::Root() / "GhostData";
+            rig.Quit();
+        }
+        int failed = 0;
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (!level.empty() && order[i] != level) continue;
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(folder, ec))
+                if (entry.path().filename().string().starts_with("Track_l" + order[i] + "_g")) fs::remove(entry.path());
+            for (int n = 0; n < int(std::size(kTakes)); ++n) {
+                // Another seed changes the foam's spread and the staircase's bounces, not the level.
+                std::vector<std::string> takes;
+                for (uint64_t s = seed; s < seed + 6 && takes.size() < kTakesPerRun; ++s)
+                    if (auto file = Record(order[i], kTakes[n], s, limit)) takes.push_back(*file);
+                failed += KeepMedian(folder, order[i], takes, n) ? 0 : 1;
+            }
+        }
+        if (failed) std::fprintf(stderr, "%d runs could not be recorded\n", failed);
+        return failed ? 1 : 0;
+    } catch (const desktop::StartError& e) {
+        std::fprintf(stderr, "pellomar-record: %s\n", e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "pellomar-record: %s\n", e.what());
         return 2;
     }
-    if (trial)
-        return Trial(level, {.skill = take.skill, .idle = idle, .fallOnce = take.fallOnce}, seed, limit, shotTimes,
-                     shotFile)
-                   ? 0
-                   : 1;
-    if (!all) return Record(level, take, seed, limit) ? 0 : 1;
-
-    // Every level but the first (the tutorial races no rival), each from its slowest run to its fastest.
-    std::vector<std::string> order;
-    fs::path folder;
-    {
-        const fs::path home = fs::temp_directory_path() / "pellomar-record-list";
-        test::GameRig rig(test::GameRigOptions{.home = home});
-        order = tools::CampaignPlayer::LevelOrder();
-        folder = eng::Resources::Root() / "GhostData";
-        rig.Quit();
-        fs::remove_all(home);
-    }
-    int failed = 0;
-    for (size_t i = 1; i < order.size(); ++i) {
-        if (!level.empty() && order[i] != level) continue;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder, ec))
-            if (entry.path().filename().string().starts_with("Track_l" + order[i] + "_g")) fs::remove(entry.path());
-        for (int n = 0; n < int(std::size(kTakes)); ++n) {
-            // Another seed changes the foam's spread and the staircase's bounces, not the level.
-            std::vector<std::string> takes;
-            for (uint64_t s = seed; s < seed + 6 && takes.size() < kTakesPerRun; ++s)
-                if (auto file = Record(order[i], kTakes[n], s, limit)) takes.push_back(*file);
-            failed += KeepMedian(folder, order[i], takes, n) ? 0 : 1;
-        }
-    }
-    if (failed) std::fprintf(stderr, "%d runs could not be recorded\n", failed);
-    return failed ? 1 : 0;
 }
