@@ -141,3 +141,25 @@ TEST_F(LevelList, ThePreviousListArrivesFromTheSnapshotBeforeTheDownload) {
     ASSERT_EQ(m_rig.levelLists.size(), 1u);
     EXPECT_EQ(m_rig.levelLists[0].size(), 20u);
 }
+
+// The level manager makes a new facade at every new player and lets the old one go while its request is still
+// queued: the answer must then reach nobody rather than a facade that is gone.
+TEST_F(LevelList, AnAnswerForAFacadeThatIsGoneReachesNobody) {
+    struct Delegate : settings::LevelServer::IDelegate {
+        int lists = 0, errors = 0;
+        void GetLevelsSuccess(const std::vector<std::shared_ptr<settings::Level>>&) override { ++lists; }
+        void GetLevelsFail(const backend::ErrorTable&) override { ++errors; }
+    } gone, kept;
+    m_rig.RunFor(6);  // the cached list is stale: each asks the server again
+    auto first = std::make_unique<settings::LevelServer>(gone);
+    settings::LevelServer second(kept);
+    first->GetLevels();
+    second.GetLevels();
+    const int cached = gone.lists;
+    ASSERT_EQ(kept.lists, cached);  // the cached list, inside the call
+    first.reset();
+    ASSERT_TRUE(m_rig.RunUntil([&] { return kept.lists > cached; }, 5));
+    m_rig.RunFor(1);
+    EXPECT_EQ(gone.lists, cached);
+    EXPECT_EQ(gone.errors, 0);
+}

@@ -24,10 +24,16 @@ void LevelServer::GetLevels() {
     backend::BaseOptions options;
     options.cacheTimeOut = CACHE_TIMEOUT;
     options.requestGroupId = m_requestGroupId;
-    auto deliver = [this](const std::shared_ptr<backend::ResponseObjectHandler>& a) { GetLevelsSuccessCallback(a); };
+    const std::weak_ptr<const bool> alive = m_alive;
+    auto deliver = [this, alive](const std::shared_ptr<backend::ResponseObjectHandler>& a) {
+        if (!alive.expired()) GetLevelsSuccessCallback(a);
+    };
     LevelRequest::GetLevels(
         options, backend::CacheSearchCriteria::Of<Level>(), {backend::CacheSearchCriteria::Of<LevelOrder>()},
-        [this](const backend::ErrorTable& e) { GetLevelsFailed(e); }, deliver, deliver);
+        [this, alive](const backend::ErrorTable& e) {
+            if (!alive.expired()) GetLevelsFailed(e);
+        },
+        deliver, deliver);
 }
 
 void LevelServer::GetLevelsSuccessCallback(const std::shared_ptr<backend::ResponseObjectHandler>& answer) {

@@ -36,6 +36,9 @@ public:
 
 private:
     IDelegate& m_delegate;
+    /// The queue keeps a request's callbacks after the facade that made it may be gone (the level manager makes
+    /// a new one at every new player): they hold this only weakly and reach nobody once it has expired.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace settings
