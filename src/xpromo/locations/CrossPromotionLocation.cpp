@@ -7,7 +7,9 @@
 #include "platform/scene/Time.h"
 #include "xpromo/locations/CrossPromotionCache.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace xpromo {
 
@@ -39,7 +41,8 @@ CrossPromotionLocation::CrossPromotionLocation(std::string name,
     : m_ads(std::move(ads)), m_locationInfo(std::move(info)), m_name(std::move(name)), m_cache(cache) {}
 
 void CrossPromotionLocation::Init() {
-    m_index = Vantrel::GetInt(LOC_INDEX, 0, m_name);
+    // Read back from the preferences, where a damaged file can leave anything: below zero starts over.
+    m_index = std::max(Vantrel::GetInt(LOC_INDEX, 0, m_name), 0);
     TryWrapIndexInLimits();
     SaveIndex();
     CheckExpiracy();
@@ -52,7 +55,7 @@ void CrossPromotionLocation::Init() {
 void CrossPromotionLocation::SaveIndex() { Vantrel::SetInt(LOC_INDEX, m_index, m_name); }
 
 void CrossPromotionLocation::UpdateAd() {
-    if (IsIndexInLimits() && m_index >= 0) m_currentAd = m_ads[size_t(m_index)];
+    if (IsIndexInLimits()) m_currentAd = m_ads[size_t(m_index)];
 }
 
 std::optional<std::string> CrossPromotionLocation::GetVideoPath() {
@@ -72,7 +75,7 @@ void CrossPromotionLocation::CacheNext() {
 }
 
 int CrossPromotionLocation::BumpIndex() {
-    ++m_index;
+    if (m_index < std::numeric_limits<int32_t>::max()) ++m_index;
     TryWrapIndexInLimits();
     SaveIndex();
     return m_index;

@@ -33,7 +33,7 @@ public:
     const std::vector<Ad>& Ads() const { return m_ads; }
 
     bool CanShow() const { return AdsCount() > 0 && ShowAds() && IsIndexInLimits(); }
-    bool IsIndexInLimits() const { return m_index < AdsCount(); }
+    bool IsIndexInLimits() const { return m_index >= 0 && m_index < AdsCount(); }
     void UpdateAd();
     /// The advert shown now or last; null before any.
     const Ad& GetAd() const { return m_currentAd; }

@@ -71,6 +71,24 @@ TEST(PromotionLocations, WithoutLoopListTheLocationStopsAfterItsLastAdvert) {
     }
 }
 
+// A saved rotation index is read back from the preferences, which a damaged file can fill with anything: one
+// below zero starts the rotation over instead of reading before the list.
+TEST(PromotionLocations, ANegativeSavedIndexStartsTheRotationOver) {
+    PromotionRig rig;
+    PromoteTwo(rig);
+    rig.Start();
+    ASSERT_TRUE(rig.RunUntil([&] { return Interstitial(rig) != nullptr; }));
+    Vantrel::SetInt("CrossPromotionLocIndex", -3, "Interstitial");
+    rig.Restart();
+    ASSERT_TRUE(rig.RunUntil([&] { return Interstitial(rig) != nullptr; }));
+    xpromo::CrossPromotionLocation& location = *Interstitial(rig);
+    EXPECT_EQ(location.Index(), 0);
+    EXPECT_TRUE(location.CanShow());
+    ASSERT_TRUE(location.GetAd());
+    EXPECT_EQ(location.GetAd()->objectID, "ad-a");
+    EXPECT_EQ(Vantrel::GetInt("CrossPromotionLocIndex", -1, "Interstitial"), 0);
+}
+
 TEST(PromotionLocations, ADailyResetStartsTheRotationOverOnANewLocalDay) {
     setenv("TZ", "UTC", 1);
     tzset();
