@@ -5,6 +5,7 @@
 #include "analytics/consent/GDPREvents.h"
 #include "analytics/consent/GDPRManager.h"
 #include "analytics/events/GameSchemas.h"
+#include "backend/server/ServerEvents.h"
 #include "core/facade/GDPRAccess.h"
 #include "core/facade/Vantrel.h"
 #include "platform/scene/Log.h"
@@ -130,6 +131,28 @@ TEST_F(AttributionTest, OnlyTheFirstEntryOfAnEventNameDecides) {
     EXPECT_EQ(m_recorder.calls.back(), "af_purchase");
     eng::AdMediation::RewardedClicked.Raise("shop", {});
     EXPECT_EQ(m_recorder.calls.back(), "af_ad_click");
+}
+
+// A provider that goes (a restart inside one process) takes every listener it added with it, lambdas included,
+// so a later advert or player event never reaches it.
+TEST_F(AttributionTest, AProviderThatGoesLeavesNoListenerBehind) {
+    EnableEvent("af_ad_view", true);
+    const size_t closed = eng::AdMediation::InterstitialClosed.Count(),
+                 players = backend::ServerEvents::NewPlayer.Count(),
+                 answers = AppsFlyerEventsListener::OnConversionDataSuccessEvent.Count();
+    {
+        AppsFlyerProvider provider;
+        provider.Initialise();
+        eng::Attribution::StartResponse.Raise(true);
+        ASSERT_NE(provider.EventsManager(), nullptr);
+        EXPECT_GT(eng::AdMediation::InterstitialClosed.Count(), closed);
+    }
+    EXPECT_EQ(eng::AdMediation::InterstitialClosed.Count(), closed);
+    EXPECT_EQ(backend::ServerEvents::NewPlayer.Count(), players);
+    EXPECT_EQ(AppsFlyerEventsListener::OnConversionDataSuccessEvent.Count(), answers);
+    const size_t calls = m_recorder.calls.size();
+    eng::AdMediation::InterstitialClosed.Raise({});
+    EXPECT_EQ(m_recorder.calls.size(), calls);
 }
 
 TEST_F(AttributionTest, ThePlayerCreatedEventCarriesTheServicesDeviceIdOnceStarted) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -28,11 +30,27 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
+    /// What the (object, method) form takes: a member function, or a plain function with the object as a key.
+    template <class M>
+    static constexpr bool IsMethod =
+        std::is_member_function_pointer_v<M> || (std::is_pointer_v<M> && std::is_function_v<std::remove_pointer_t<M>>);
+
     template <class C, class M>
+        requires IsMethod<M>
     void Add(C* object, M method) {
         m_listeners.push_back(Make(object, method));
     }
+    /// A lambda or other callable listens under `object` as its key, so RemoveKey(object) takes it away; a
+    /// scene object or component as the key is also its owner.
+    template <class C, class F>
+        requires(!IsMethod<std::decay_t<F>> && std::is_invocable_v<F&, Args...>)
+    void Add(C* object, F&& function) {
+        const Handled* owner = nullptr;
+        if constexpr (std::is_base_of_v<Handled, C>) owner = object;
+        Add(static_cast<const void*>(object), std::function<void(Args...)>(std::forward<F>(function)), owner);
+    }
     template <class C, class M>
+        requires IsMethod<M>
     void Remove(C* object, M method) {
         Listener key = Make(object, method);
         for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
