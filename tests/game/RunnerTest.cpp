@@ -5,6 +5,7 @@
 #include "game/foam/FoamManager.h"
 #include "game/foam/Weapon.h"
 #include "game/race/GameLayers.h"
+#include "game/race/GameManager.h"
 #include "game/race/GameplayEvents.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
@@ -169,6 +170,36 @@ TEST_F(Runners, AModelSwappedMidRunKeepsItsStrideAndItsGrip) {
     RunFor(0.3);
     const eng::Object* hand = body.Owner().FindDeep(Character::RIGHT_HAND_BONE);
     EXPECT_LT(eng::Length(hand->Position() - body.m_IKweaponTransform->Position()), 0.03f);
+}
+
+/// With the race conductor, which registers the upgrades itself and holds the tutorial flag.
+class TutorialRunners : public test::RaceFixture {
+protected:
+    TutorialRunners() { m_registerUpgrades = false; }
+};
+
+// In the tutorial a zone stops the runner on purpose until the player sprays; anywhere else a runner that
+// stays put is stuck, and gets its foam shrunk away as in every race.
+TEST_F(TutorialRunners, AStuckRunnerHasItsFoamShrunkUnlessATutorialZoneHoldsIt) {
+    GameManager& game = eng::Object::Create("Game").Add<GameManager>();
+    game.SetFtueActive(true);
+    eng::Object& track = Track({P(Kind::Floor, {{Field::Length, 30}}), P(Kind::Finish)});
+    eng::Object& block = eng::Object::Create("Unclimbable");  // on a layer the runner meets but never climbs
+    block.SetPosition({0, 1.5f, 5});
+    block.Add<eng::BoxCollider>().SetSize({3, 3, 1});
+    CharacterPlayer& runner = MakeRunner(track);
+    int shrinks = 0;
+    GameplayEvents::ShrinkFoam.Add(&shrinks, [&shrinks] { ++shrinks; });
+    GameplayEvents::SendCountdownFinishedEvent();
+    RunFor(1.5);  // against the block
+    runner.UseSlowMotion(1);
+    RunFor(4);
+    EXPECT_EQ(shrinks, 0) << "held by a zone";
+    runner.StopSlowMotion();
+    RunFor(4);
+    EXPECT_GT(shrinks, 0) << "still at z " << runner.Owner().Position().z;
+    EXPECT_LT(runner.Owner().Position().z, 5);
+    GameplayEvents::ShrinkFoam.RemoveKey(&shrinks);
 }
 
 }  // namespace

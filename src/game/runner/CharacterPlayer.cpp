@@ -144,11 +144,13 @@ bool CharacterPlayer::CheckClimbSphere(Vec3 origin, float radius, std::span<eng:
 
 void CharacterPlayer::UseSlowMotion(float ratio) {
     ratio = eng::Clamp01(ratio);
+    m_slowedByTutorial = ratio > 0;
     m_maxSpeed = m_originalMaxSpeed * (1 - ratio);
     if (m_character) m_character->ChangeAnimationSpeed(1 - ratio);
 }
 
 void CharacterPlayer::StopSlowMotion() {
+    m_slowedByTutorial = false;
     if (m_character) m_character->ChangeAnimationSpeed(1);
     ConfigureMaxSpeed();
 }
@@ -295,10 +297,17 @@ void CharacterPlayer::ClimbCheck() {
 }
 
 void CharacterPlayer::StuckCheck() {
-    const GameManager* game = GameManager::Existing();
-    if (eng::Time::FrameCount() % POS_LIST_UPDATE != 0 || InState(State::FINISHED) || (game && game->FTUEActive()))
-        return;
+    if (eng::Time::FrameCount() % POS_LIST_UPDATE != 0 || InState(State::FINISHED)) return;
     const Vec3 p = Owner().Position();
+    // A tutorial zone stops the runner on purpose until the player has sprayed: that is no hang, and it must
+    // not count towards one once the zone lets go. Anywhere else in the tutorial a runner stuck on its own foam
+    // gets it shrunk away as in every race, or only Restart, which a new player does not know, would end it.
+    const GameManager* game = GameManager::Existing();
+    if (game && game->FTUEActive() && m_slowedByTutorial) {
+        m_frameDistances.clear();
+        m_previousPosition = p;
+        return;
+    }
     // Divided by the time scale, so slow motion alone never counts as being stuck.
     m_frameDistances.push_back(eng::Length(p - m_previousPosition) / eng::Time::Scale());
     if (int(m_frameDistances.size()) > POS_LIST_SIZE) {

@@ -152,4 +152,5 @@ private:
     eng::Ref<eng::Object> m_activeUnitHud;
     bool m_inMinigame = false, m_didPlayerWin = false, m_hasFinished = false;
     bool m_fallingToEnd = false;
+    bool m_slowedByTutorial = false;  ///< a tutorial zone holds the runner back (UseSlowMotion until StopSlowMotion)
 };

@@ -1,6 +1,7 @@
 #include "game/tutorial/FTUETarget.h"
 
 #include "game/foam/Globule.h"
+#include "game/foam/Weapon.h"
 #include "game/level/Level.h"
 #include "game/race/GameplayEvents.h"
 #include "game/runner/CharacterPlayer.h"
@@ -9,10 +10,18 @@
 
 void FTUETarget::OnCreate() {
     GameplayEvents::CountdownFinishedEvent.Add(this, &FTUETarget::GameplayEvents_CountdownFinishedEvent);
+    Weapon::GlobulePlaced.Add(this, &FTUETarget::Weapon_GlobulePlaced);
 }
 
 void FTUETarget::OnDestroy() {
     GameplayEvents::CountdownFinishedEvent.Remove(this, &FTUETarget::GameplayEvents_CountdownFinishedEvent);
+    Weapon::GlobulePlaced.Remove(this, &FTUETarget::Weapon_GlobulePlaced);
+}
+
+void FTUETarget::Weapon_GlobulePlaced(eng::Vec3) {
+    // Only foam sprayed while this zone holds the runner back counts: its cells are what the player aims at.
+    if (!m_initialised || m_hasCompletedTarget || !m_hasTriggeredFTUEEvent) return;
+    if (++m_globulesWithoutProgress >= GLOBULES_WITHOUT_PROGRESS) SetComplete();
 }
 
 void FTUETarget::OnFirstFrame() {
@@ -46,6 +55,7 @@ void FTUETarget::OnFrame() {
 
 void FTUETarget::FoamTriggerHit(FTUEFoamTrigger&) {
     ++m_hitColliders;
+    m_globulesWithoutProgress = 0;
     CheckCompletedFTUETarget();
 }
 

@@ -13,6 +13,10 @@ class FTUETarget : public eng::Component {
 public:
     static constexpr float NORMAL_TIMESCALE = 1;
     static constexpr float STOPPED_TIMESCALE = 0;
+    /// Globules the player may spray across the zone without foaming a new cell before the target lets the runner
+    /// go: from where the runner has come to stand (too close to the wall, on a pile of its own foam) the cells
+    /// may be out of reach, and a new player must still get through by spraying. About five seconds of spray.
+    static constexpr int GLOBULES_WITHOUT_PROGRESS = 20;
 
     // Authored.
     eng::Ref<eng::Object> m_slowMoStartPos, m_slowMoEndPos;
@@ -36,6 +40,7 @@ protected:
 private:
     friend class FTUEFoamTrigger;
     void GameplayEvents_CountdownFinishedEvent();
+    void Weapon_GlobulePlaced(eng::Vec3 position);
 
     eng::Ref<CharacterPlayer> m_player;
     bool m_hasCompletedTarget = false;
@@ -43,6 +48,7 @@ private:
     int m_hitColliders = 0;
     std::vector<eng::Ref<FTUEFoamTrigger>> m_foamTriggers;
     bool m_hasTriggeredFTUEEvent = false;
+    int m_globulesWithoutProgress = 0;  ///< sprayed while the zone slows the runner, since the last new cell
 };
 
 /// One cell of a tutorial target: the first globule in it counts, and every globule in it stays.
