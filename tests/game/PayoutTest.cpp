@@ -50,7 +50,11 @@ TEST(Earnings, BaseAndIncreaseByLevelThenTheLossFactorThenTheMultiplier) {
                    {100, 20, 4, false, 0.25f, 1, 45},
                    {25, 0, 0, false, 0.5f, 1, 12},  // 12.5 rounds to even
                    {27, 0, 0, false, 0.5f, 1, 14},  // 13.5 rounds to even
-                   {50, 5, 1, true, 0.5f, 1.9f, 104}})
+                   {50, 5, 1, true, 0.5f, 1.9f, 104},
+                   // Past the range of the sum: the most a race can pay, never a wrapped or negative sum.
+                   {2147483647, 4, 1, true, 0.5f, 1, 2147483647},
+                   {50, 2147483647, 3, true, 0.5f, 2.5f, 2147483647},
+                   {-100, 4, 1, true, 0.5f, 1, 0}})
         EXPECT_EQ(LevelCompleteScreen::Earnings(c.base, c.increase, c.level, c.won, c.lose, c.multiplier), c.earned)
             << c.base << " " << c.level << " " << c.multiplier;
 }

@@ -22,6 +22,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using Button = kit::VideoEarningsButtons::ButtonTypePressed;
 using Choice = ProjectAnalyticsHandler::RewardChoice;
 
@@ -81,9 +85,12 @@ void LevelCompleteScreen::OnWorldUnlockedFinished() {
 
 int LevelCompleteScreen::Earnings(int baseEarnings, int earningsIncrease, int currentLevel, bool won,
                                   float loseMultiplier, float multiplier) {
-    int base = baseEarnings + currentLevel * earningsIncrease;
-    if (!won) base = eng::RoundToInt(loseMultiplier * float(base));
-    return int(multiplier * float(base));
+    // Worked in doubles and held within [0, the largest int] at each step: however far the tuning or the level
+    // count goes, a race pays neither a wrapped sum nor a negative one.
+    const auto held = [](double v) { return v > 0 ? std::min(v, double(std::numeric_limits<int>::max())) : 0.0; };
+    double base = held(double(baseEarnings) + double(currentLevel) * double(earningsIncrease));
+    if (!won) base = held(double(eng::RoundHalfEven(loseMultiplier * float(base))));
+    return int(held(std::trunc(double(multiplier * float(base)))));
 }
 
 void LevelCompleteScreen::CalculateEarnings() {
@@ -135,7 +142,8 @@ void LevelCompleteScreen::OnButtonSelection(Button type) {
 void LevelCompleteScreen::OnVideoSuccess(Button type, int multiplier) {
     if (type == Button::COLLECT) return;
     const auto buttons = Tuning::LevelCompleteVideoRewardButton();
-    kit::SimpleBank::Instance()->AddMoney(m_moneyEarned * (multiplier - 1), buttons ? buttons->earningsType : "");
+    kit::SimpleBank::Instance()->AddMoney(int64_t(m_moneyEarned) * (multiplier - 1),
+                                          buttons ? buttons->earningsType : "");
     TryUnlock();
 }
 

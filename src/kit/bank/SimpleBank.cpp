@@ -4,6 +4,7 @@
 #include "kit/bank/KitAnalytics.h"
 #include "kit/save/BucketGameplaySubmodule.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kit {
@@ -31,6 +32,8 @@ void SimpleBank::Changed(int64_t amount, std::string_view description, bool reco
 }
 
 void SimpleBank::AddMoney(int64_t money, std::string_view context) {
+    // Every caller pays out: a negative amount (a mistake in the tuning) may take what is there, never more.
+    if (money < 0) money = std::max(money, -std::max<int64_t>(m_money, 0));
     m_money = SaturatingAdd(m_money, money);
     Changed(money, context, money > 0 && !context.empty());
 }

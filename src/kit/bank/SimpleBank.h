@@ -18,7 +18,8 @@ public:
     static inline eng::Event<int64_t> MoneyValueChanged;
 
     int64_t Money() const { return m_money; }
-    /// Adds coins (a negative amount takes them); a positive amount with a context is recorded as earned.
+    /// Adds coins (a negative amount takes them, down to zero at most); a positive amount with a context is
+    /// recorded as earned.
     void AddMoney(int64_t money, std::string_view context = {});
     /// Takes the cost when the balance covers it; false, changing nothing, otherwise.
     bool Purchase(int64_t cost);
