@@ -3,6 +3,7 @@
 #include "backend/objects/KeyTable.h"
 #include "backend/objects/ServerObjectBase.h"
 #include "backend/objects/ValueConversion.h"
+#include "platform/scene/Log.h"
 
 #include <map>
 #include <memory>
@@ -237,6 +238,36 @@ template <class R, class T>
 FieldMapping Key(std::string key, T R::* member, bool uploadable = false) {
     std::string name = key;
     return detail::MakeMapping(std::move(key), std::move(name), member, uploadable);
+}
+
+/// The values that a count, a duration or an amount may sensibly take, both ends included.
+struct Range {
+    double min = 0;
+    double max = 0;
+    bool Holds(double value) const { return value >= min && value <= max; }
+};
+
+/// Declares that the JSON key `key` fills the number `member` with a value inside `range`. A value outside it,
+/// from an answer or from the snapshot, leaves the field as it was (its default in a new record), with one
+/// log line: one mistake in a served document must not reach every player's game.
+template <class R, class T>
+FieldMapping Key(std::string key, T R::* member, Range range) {
+    static_assert(std::is_arithmetic_v<T>, "a range bounds a number");
+    FieldMapping mapping = Key(key, member);
+    auto guarded = [member, range, key](auto inner) {
+        return [member, range, key, inner](ServerObjectBase& object, const auto&... arguments) {
+            T& field = static_cast<R&>(object).*member;
+            const T before = field;
+            inner(object, arguments...);
+            if (range.Holds(double(field))) return;
+            eng::Log::Warning("settings: {} {} is outside {} to {}; {} is kept", key, field, range.min, range.max,
+                              before);
+            field = before;
+        };
+    };
+    mapping.read = guarded(mapping.read);
+    mapping.load = guarded(mapping.load);
+    return mapping;
 }
 
 /// Declares a field that no JSON key fills but that the snapshot keeps.

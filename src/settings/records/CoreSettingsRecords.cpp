@@ -1,6 +1,7 @@
 #include "settings/records/CoreSettingsRecords.h"
 
 #include "backend/objects/FieldKind.h"
+#include "settings/records/SettingsRanges.h"
 
 namespace settings {
 
@@ -15,7 +16,8 @@ const KeyTable& Links::Keys() const {
 }
 
 const KeyTable& LoadGameSettings::Keys() const {
-    static const KeyTable keys{{Key("timeoutOnSubsequentBoots", &LoadGameSettings::timeoutOnSubsequentBoots)}};
+    static const KeyTable keys{
+        {Key("timeoutOnSubsequentBoots", &LoadGameSettings::timeoutOnSubsequentBoots, SettingsRanges::WAIT_MS)}};
     return keys;
 }
 

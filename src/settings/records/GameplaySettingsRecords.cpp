@@ -1,6 +1,7 @@
 #include "settings/records/GameplaySettingsRecords.h"
 
 #include "backend/objects/FieldKind.h"
+#include "settings/records/SettingsRanges.h"
 
 namespace settings {
 
@@ -8,13 +9,14 @@ using backend::Key;
 
 const KeyTable& PrizeBoxSettings::Keys() const {
     using R = PrizeBoxSettings;
-    static const KeyTable keys{{Key("giveKeyEveryX", &R::giveKeyEveryX), Key("prizeOrder", &R::prizeOrder),
-                                Key("repeatLastXPrizeOrder", &R::repeatLastXPrizeOrder),
-                                Key("cosmeticUnlockOrder", &R::cosmeticUnlockOrder), Key("adLocation", &R::adLocation),
-                                Key("timeBeforeNoThanksAppears", &R::timeBeforeNoThanksAppears),
-                                Key("forceCosmeticAfterX", &R::forceCosmeticAfterX), Key("enabled", &R::enabled),
-                                Key("repeatLastCosmeticUnlockOrder", &R::repeatLastCosmeticUnlockOrder),
-                                Key("prizeOrderScalar", &R::prizeOrderScalar)}};
+    static const KeyTable keys{
+        {Key("giveKeyEveryX", &R::giveKeyEveryX), Key("prizeOrder", &R::prizeOrder),
+         Key("repeatLastXPrizeOrder", &R::repeatLastXPrizeOrder), Key("cosmeticUnlockOrder", &R::cosmeticUnlockOrder),
+         Key("adLocation", &R::adLocation),
+         Key("timeBeforeNoThanksAppears", &R::timeBeforeNoThanksAppears, SettingsRanges::WAIT_MS),
+         Key("forceCosmeticAfterX", &R::forceCosmeticAfterX), Key("enabled", &R::enabled),
+         Key("repeatLastCosmeticUnlockOrder", &R::repeatLastCosmeticUnlockOrder),
+         Key("prizeOrderScalar", &R::prizeOrderScalar)}};
     return keys;
 }
 
@@ -22,7 +24,7 @@ const KeyTable& CosmeticSettings::Keys() const {
     using R = CosmeticSettings;
     static const KeyTable keys{{Key("cosmeticUnlockOrder", &R::cosmeticUnlockOrder),
                                 Key("unlockEveryLevel", &R::unlockEveryLevel),
-                                Key("timeBeforeMissOutShown", &R::timeBeforeMissOutShown)}};
+                                Key("timeBeforeMissOutShown", &R::timeBeforeMissOutShown, SettingsRanges::WAIT_MS)}};
     return keys;
 }
 
@@ -30,10 +32,11 @@ const KeyTable& ProgressRewardSettings::Keys() const {
     using R = ProgressRewardSettings;
     static const KeyTable keys{{Key("progressTowardsRewardDefault", &R::progressTowardsRewardDefault),
                                 Key("progressTowardsRewardOverride", &R::progressTowardsRewardOverride),
-                                Key("fillLerpTime", &R::fillLerpTime), Key("isEnabled", &R::isEnabled),
-                                Key("useRewardAd", &R::useRewardAd), Key("adLocation", &R::adLocation),
-                                Key("timeBeforeNoThanksShown", &R::timeBeforeNoThanksShown),
-                                Key("stillLockedContinueTime", &R::stillLockedContinueTime)}};
+                                Key("fillLerpTime", &R::fillLerpTime, SettingsRanges::WAIT_MS),
+                                Key("isEnabled", &R::isEnabled), Key("useRewardAd", &R::useRewardAd),
+                                Key("adLocation", &R::adLocation),
+                                Key("timeBeforeNoThanksShown", &R::timeBeforeNoThanksShown, SettingsRanges::WAIT_MS),
+                                Key("stillLockedContinueTime", &R::stillLockedContinueTime, SettingsRanges::WAIT_MS)}};
     return keys;
 }
 
@@ -88,7 +91,8 @@ const KeyTable& UpgradeSettings::Keys() const {
     static const KeyTable keys{{Key("costFormat", &R::costFormat), Key("benefitFormat", &R::benefitFormat),
                                 Key("upgradeName", &R::upgradeName), Key("cost", &R::cost), Key("value", &R::value),
                                 Key("levelCapSettings", &R::levelCapSettings), Key("decaySettings", &R::decaySettings),
-                                Key("minTimeAway", &R::minTimeAway), Key("maxTimeAway", &R::maxTimeAway),
+                                Key("minTimeAway", &R::minTimeAway, SettingsRanges::TIME_AWAY_MS),
+                                Key("maxTimeAway", &R::maxTimeAway, SettingsRanges::TIME_AWAY_MS),
                                 Key("freeUpgradeAfterUpgrading", &R::freeUpgradeAfterUpgrading),
                                 Key("order", &R::order)}};
     return keys;
@@ -111,12 +115,12 @@ const KeyTable& Upgrades::Keys() const {
 
 const KeyTable& VideoRewardButtonSettings::Keys() const {
     using R = VideoRewardButtonSettings;
-    static const KeyTable keys{{Key("adLocationDouble", &R::adLocationDouble),
-                                Key("adLocationTriple", &R::adLocationTriple), Key("earningsType", &R::earningsType),
-                                Key("ignoreDoubleTargetShowTriple", &R::ignoreDoubleTargetShowTriple),
-                                Key("collectButtonDelayTime", &R::collectButtonDelayTime),
-                                Key("doubleTripleButtonDelayTime", &R::doubleTripleButtonDelayTime),
-                                Key("resetDoubleIgnoreCount", &R::resetDoubleIgnoreCount)}};
+    static const KeyTable keys{
+        {Key("adLocationDouble", &R::adLocationDouble), Key("adLocationTriple", &R::adLocationTriple),
+         Key("earningsType", &R::earningsType), Key("ignoreDoubleTargetShowTriple", &R::ignoreDoubleTargetShowTriple),
+         Key("collectButtonDelayTime", &R::collectButtonDelayTime, SettingsRanges::WAIT_MS),
+         Key("doubleTripleButtonDelayTime", &R::doubleTripleButtonDelayTime, SettingsRanges::WAIT_MS),
+         Key("resetDoubleIgnoreCount", &R::resetDoubleIgnoreCount)}};
     return keys;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/records/PellomarSettingsRecords.h"
 
 #include "backend/objects/FieldKind.h"
+#include "settings/records/SettingsRanges.h"
 
 namespace settings {
 
@@ -38,8 +39,8 @@ const KeyTable& FoamSettings::Keys() const {
     using R = FoamSettings;
     static const KeyTable keys{
         {Key("foamRegenRate", &R::foamRegenRate), Key("foamConsumeRate", &R::foamConsumeRate),
-         Key("foamRecoveryDelayMS", &R::foamRecoveryDelayMS),
-         Key("foamRecoveryDelayFromZeroMS", &R::foamRecoveryDelayFromZeroMS),
+         Key("foamRecoveryDelayMS", &R::foamRecoveryDelayMS, SettingsRanges::WAIT_MS),
+         Key("foamRecoveryDelayFromZeroMS", &R::foamRecoveryDelayFromZeroMS, SettingsRanges::WAIT_MS),
          Key("foamOffScreenBufferLength", &R::foamOffScreenBufferLength), Key("baseMinigameFoam", &R::baseMinigameFoam),
          Key("minigameFoamIncrease", &R::minigameFoamIncrease), Key("minigameMaxFoam", &R::minigameMaxFoam),
          Key("foamDissolveDelayMS", &R::foamDissolveDelayMS)}};
@@ -48,7 +49,8 @@ const KeyTable& FoamSettings::Keys() const {
 
 const KeyTable& EconomySettings::Keys() const {
     using R = EconomySettings;
-    static const KeyTable keys{{Key("baseEarnings", &R::baseEarnings), Key("earningsIncrease", &R::earningsIncrease),
+    static const KeyTable keys{{Key("baseEarnings", &R::baseEarnings, SettingsRanges::RACE_COINS),
+                                Key("earningsIncrease", &R::earningsIncrease, SettingsRanges::RACE_COINS),
                                 Key("loseMultiplier", &R::loseMultiplier)}};
     return keys;
 }
@@ -63,8 +65,8 @@ const KeyTable& CameraSettings::Keys() const {
 }
 
 const KeyTable& World::Keys() const {
-    static const KeyTable keys{
-        {Key("worldClientID", &World::worldClientID), Key("numLevelsInWorld", &World::numLevelsInWorld)}};
+    static const KeyTable keys{{Key("worldClientID", &World::worldClientID),
+                                Key("numLevelsInWorld", &World::numLevelsInWorld, SettingsRanges::BUILT_OBJECTS)}};
     return keys;
 }
 
@@ -75,10 +77,10 @@ const KeyTable& WorldOrderSettings::Keys() const {
 
 const KeyTable& YardStickSettings::Keys() const {
     using R = YardStickSettings;
-    static const KeyTable keys{{Key("numPlatforms", &R::numPlatforms), Key("startValue", &R::startValue),
-                                Key("increaseValue", &R::increaseValue), Key("minHeightRange", &R::minHeightRange),
-                                Key("maxHeightRange", &R::maxHeightRange), Key("minZRange", &R::minZRange),
-                                Key("maxZRange", &R::maxZRange)}};
+    static const KeyTable keys{{Key("numPlatforms", &R::numPlatforms, SettingsRanges::BUILT_OBJECTS),
+                                Key("startValue", &R::startValue), Key("increaseValue", &R::increaseValue),
+                                Key("minHeightRange", &R::minHeightRange), Key("maxHeightRange", &R::maxHeightRange),
+                                Key("minZRange", &R::minZRange), Key("maxZRange", &R::maxZRange)}};
     return keys;
 }
 
