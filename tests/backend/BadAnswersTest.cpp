@@ -37,11 +37,19 @@ TEST(BadAnswers, NeitherCrashNorReplaceTheCachedDocument) {
         deep,
         "\xff\xfe\x00garbage",
     };
+    const auto fetched = [&] {
+        int n = 0;
+        for (auto& line : rig.Remote().RequestLog()) n += line["path"].GetString() == "games-settings";
+        return n;
+    };
     for (const std::string& body : bodies) {
         rig.Remote().SetOverride({"games-settings", 200, body, 0, 1});
         rig.Clock().Advance(601);
+        const int before = fetched();
         rig.Settings().GetGameSettings();
         rig.RunFor(1.5);
+        // Each body is asked for and answered, also after one that the backend client held without a callback.
+        EXPECT_EQ(fetched(), before + 1) << body.substr(0, 80);
         auto current = rig.Settings().GetGameSettings();
         EXPECT_EQ(current->gameID, "pellomar") << body.substr(0, 80);
         EXPECT_TRUE(current->pellomarSettings) << body.substr(0, 80);

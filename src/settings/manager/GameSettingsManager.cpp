@@ -23,12 +23,16 @@ void GameSettingsManager::Initialise(IDelegate* delegate) {
 
 const std::shared_ptr<GameSettings>& GameSettingsManager::GetGameSettings() {
     int64_t now = core::TimeUtils::GetEpochTimeMills();
-    if (now - m_lastGameSettingsRequestTime > GAME_SETTINGS_REQUEST_DELAY && !m_requestSent) RequestGameSettings();
+    // The backend client holds some answers (not JSON, no "status" or "resources") without a callback; a request
+    // pending for longer than the refresh delay is taken as lost, or the settings would never refresh again.
+    const bool pending = m_requestSent && now - m_requestSentTime <= GAME_SETTINGS_REQUEST_DELAY;
+    if (now - m_lastGameSettingsRequestTime > GAME_SETTINGS_REQUEST_DELAY && !pending) RequestGameSettings();
     return m_gameSettings;
 }
 
 void GameSettingsManager::RequestGameSettings() {
     m_requestSent = true;
+    m_requestSentTime = core::TimeUtils::GetEpochTimeMills();
     m_server->GetGameSettings(m_hasSettings ? GAME_SETTINGS_REQUEST_CACHE_TIME : 0);
 }
 

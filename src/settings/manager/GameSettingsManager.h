@@ -28,7 +28,8 @@ public:
     ~GameSettingsManager() override;
 
     void Initialise(IDelegate* delegate);
-    /// The current document; starts a request when the last success is more than ten minutes old.
+    /// The current document; starts a request when the last success is more than ten minutes old and no request
+    /// is pending, or the pending one has gone unanswered for ten minutes.
     const std::shared_ptr<GameSettings>& GetGameSettings();
     void RequestGameSettings();
     void HandleNewPlayer(std::shared_ptr<backend::Player> player);
@@ -53,6 +54,7 @@ private:
     std::shared_ptr<GameSettings> m_gameSettings;
     int64_t m_lastGameSettingsRequestTime = 0;
     bool m_requestSent = false;
+    int64_t m_requestSentTime = 0;  ///< epoch ms of the last request
     bool m_hasSettings = false;
     IDelegate* m_delegate = nullptr;
     std::unique_ptr<backend::GameSettingsServer> m_server;
