@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,7 @@ bool Has(const eng::Value& list, const std::string& item) {
 class Demo : public ::testing::Test {
 protected:
     Demo() {
+        m_home.Write("config/pellomar/device.json", R"({"language": "en"})");
         test::GameRigOptions options;
         options.home = m_home.Path();
         options.firstScene = content::DEMO_SCENE;
@@ -101,6 +104,32 @@ TEST_F(Demo, TheEndShowsTheClosingScreenWhoseButtonStartsAgainFromStill) {
     ExpectStill();
     EXPECT_TRUE(Find<CPIAnimationPlayer>().Enabled());
     EXPECT_TRUE(State()["errors"].AsList()->empty());
+}
+
+// The show runs without the game's start-up, yet speaks the device's language: no English text is left in it,
+// from the hint to the closing screen's button.
+TEST(DemoLanguages, TheShowSpeaksTheDevicesLanguage) {
+    const std::vector<std::string> english{"HOLD TO PLAY", "FOAM CAM", "COURSE CLEAR!", "PLAY AGAIN"};
+    for (const char* language : {"de", "pt"}) {
+        test::TempFolder home;
+        home.Write("config/pellomar/device.json", std::string(R"({"language": ")") + language + "\"}");
+        test::GameRigOptions options;
+        options.home = home.Path();
+        options.firstScene = content::DEMO_SCENE;
+        test::GameRig rig(options);
+        rig.Wait(0.5);
+        const eng::Value still = eng::Value(rig.State());
+        rig.Press({270, 600});
+        rig.Wait(12);
+        const eng::Value end = eng::Value(rig.State());
+        ASSERT_TRUE(Has(end["controls"], "Continue")) << language;
+        EXPECT_GE(still["texts"].AsList()->size(), 2u) << language;
+        EXPECT_GE(end["texts"].AsList()->size(), 2u) << language;
+        for (const std::string& text : english) {
+            EXPECT_FALSE(Has(still["texts"], text)) << language << ": " << text;
+            EXPECT_FALSE(Has(end["texts"], text)) << language << ": " << text;
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "content/game/demo/DemoScene.h"
 
+#include "analytics/localisation/TextManager.h"
 #include "content/game/Levels.h"
 #include "content/game/Look.h"
 #include "content/game/Parts.h"
 #include "content/game/Screens.h"
 #include "content/game/look/Characters.h"
 #include "content/kit/KitUi.h"
+#include "core/device/DeviceSettings.h"
 #include "core/ui/UIAnimator.h"
 #include "core/ui/UiAnimationController.h"
 #include "game/demo/CPIAnimationPlayer.h"
@@ -17,6 +19,7 @@
 #include "kit/components/TouchArea.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TimelinePlayer.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -176,10 +179,10 @@ void Foam(Object& parent, eng::TimelinePlayer& show, int count, float from, Vec3
 }
 
 /// The hint to hold the finger down, fading in and out.
-Object& Hint(Object& canvas) {
+Object& Hint(Object& canvas, const analytics::TextManager& texts) {
     Object& hint = Object::Create("Hint", &canvas);
     hint.Add<eng::RectTransform>().Stretch();
-    eng::Text& text = Label(hint, "Text", "HOLD TO PLAY", Vec2(480, 90), Vec2(0, -250), 54);
+    eng::Text& text = Label(hint, "Text", texts.Get("Demo.HoldToPlay"), Vec2(480, 90), Vec2(0, -250), 54);
     text.m_outlineWidth = 4;
     text.m_outlineColor = eng::Color::Hex(0x1d2340);
     eng::Image& finger = Panel(hint, "Finger", Vec2(80, 80), Vec2(0, -360), eng::Color{1, 1, 1, 0.9f}, 40);
@@ -203,11 +206,11 @@ Object& Hint(Object& canvas) {
 }
 
 /// The reel in the corner: a video on a rounded frame.
-Object& Reel(Object& canvas) {
+Object& Reel(Object& canvas, const analytics::TextManager& texts) {
     eng::Image& frame = Panel(canvas, "Reel", Vec2(116, 116), Vec2(0, 0), eng::Color::Hex(0x1d2340), 18);
     frame.Owner().Get<eng::RectTransform>()->Place({1, 1}, Vec2(116, 116), Vec2(-72, -80));
     eng::Image& picture = Panel(frame.Owner(), "Picture", Vec2(104, 104), Vec2(0, 0), eng::Color{1, 1, 1, 1}, 0);
-    eng::Text& caption = Label(frame.Owner(), "Caption", "FOAM CAM", Vec2(140, 30), Vec2(0, -74), 18);
+    eng::Text& caption = Label(frame.Owner(), "Caption", texts.Get("Demo.FoamCam"), Vec2(140, 30), Vec2(0, -74), 18);
     caption.m_outlineWidth = 2;
     caption.m_outlineColor = eng::Color::Hex(0x1d2340);
     auto& video = frame.Owner().Add<eng::VideoPlayer>();
@@ -224,16 +227,16 @@ Object& Reel(Object& canvas) {
 }
 
 /// Shown once the show has ended; its button starts it again.
-Object& CompleteScreen(Object& canvas) {
+Object& CompleteScreen(Object& canvas, const analytics::TextManager& texts) {
     Object& screen = Object::Create("Complete", &canvas);
     screen.Add<eng::RectTransform>().Stretch();
     Panel(screen, "Shade", Vec2(540, 960), Vec2(0, 0), kShade, 0).Owner().Get<eng::RectTransform>()->Stretch();
-    eng::Text& title = Label(screen, "Title", "COURSE CLEAR!", Vec2(500, 110), Vec2(0, 160), 70);
+    eng::Text& title = Label(screen, "Title", texts.Get("Demo.CourseClear"), Vec2(500, 110), Vec2(0, 160), 70);
     title.m_color = eng::Color::Hex(Look::FINISH);
     title.m_outlineWidth = 5;
     title.m_outlineColor = eng::Color::Hex(0x1d2340);
     auto& complete = screen.Add<CPILevelCompleteScreen>();
-    Button(screen, "Continue", "PLAY AGAIN", Vec2(360, 100), Vec2(0, -60), kGreen)
+    Button(screen, "Continue", texts.Get("Demo.PlayAgain"), Vec2(360, 100), Vec2(0, -60), kGreen)
         .m_onClick.Add(&complete, &CPILevelCompleteScreen::PressedContinue);
     return screen;
 }
@@ -278,9 +281,12 @@ void BuildDemo(eng::Scene&) {
     touch.Add<eng::RectTransform>().Stretch();
     touch.Add<eng::HitArea>();
     touch.Add<kit::TouchArea>();
-    Object& reel = Reel(canvasObject);
-    Hint(canvasObject);
-    canvasObject.Add<CPICanvas>().m_levelCompleteScreen = CompleteScreen(canvasObject);
+    // The show runs without the game's start-up, so it reads the device's language for its few texts itself.
+    analytics::TextManager texts;
+    texts.Initialise(core::AndroidDeviceSettings::NormaliseLanguageCode(eng::DeviceInfo::Current().language));
+    Object& reel = Reel(canvasObject, texts);
+    Hint(canvasObject, texts);
+    canvasObject.Add<CPICanvas>().m_levelCompleteScreen = CompleteScreen(canvasObject, texts);
 
     auto& player = Object::Create("Player").Add<CPIAnimationPlayer>();
     player.m_sceneObjects = {runner, showObject, reel};
