@@ -12,7 +12,7 @@ TEST_F(BannerCloseButtonTest, OffersNoAdsOnlyWithAConnection) {
     StartAds();
     eng::Object* button = eng::Templates::Instantiate(content::BANNER_CLOSE_BUTTON, &Canvas());
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->Name(), "NoAds");
+    EXPECT_EQ(button->Name(), "BannerNoAds");
     for (bool online : {false, true}) {
         eng::Http::SetReachable(online);
         button->Get<eng::Button>()->m_onClick.Raise();

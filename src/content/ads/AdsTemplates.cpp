@@ -54,9 +54,10 @@ void ClearInterstitial(eng::Object& root) {
     dismiss.Get<eng::Button>()->m_onClick.Add(&popup, &ads::ClearInterstitialPopUp::OnClosePressed);
 }
 
-// A small round cross above the banner's right end; pressing it offers the no-ads product.
+// A small round cross above the banner's right end; pressing it offers the no-ads product. It sells, so it is no
+// way out, and it has a name of its own so that it never stands in for the start screen's no-ads button.
 void BannerCloseButton(eng::Object& root) {
-    root.SetName("NoAds");
+    root.SetName("BannerNoAds");
     root.Add<eng::RectTransform>().Place(Vec2(1, 0), Vec2(56, 56), Vec2(-36, 120));
     auto& ring = root.Add<eng::Image>();
     ring.m_color = eng::Color::Hex(look::kInk);
