@@ -71,7 +71,9 @@ void BuildLoadingScreen(Object& root) {
     Object& title = Card(root, "Logo", {0.5f, 0.62f}, {420, 150}, {0, 0}, kSun, 60);
     Label(title, "Title", "PELLOMAR", {0.5f, 0.5f}, {400, 130}, {0, 4}, 78);
     Dots(root, {0, -90}, 46);
-    Object& text = Label(root, "LoadingText", "Loading...", {0.5f, 0.3f}, {460, 80}, {0, 0}, 44);
+    // Empty until the loading screen's first frame puts the player's own word there: the screen is made before
+    // the texts are read, and no frame shows another language's.
+    Object& text = Label(root, "LoadingText", "", {0.5f, 0.3f}, {460, 80}, {0, 0}, 44);
     root.Add<core::VxLoadScreen>().m_loadingText = text.Get<eng::Text>();
 }
 

@@ -1,6 +1,7 @@
 #include "xpromo/display/XPromoHTMLState.h"
 
 #include "core/facade/CoreAccess.h"
+#include "core/facade/LocalisedText.h"
 #include "core/singletons/CoroutineHelper.h"
 #include "core/utils/TimeUtils.h"
 #include "platform/input/Input.h"
@@ -25,6 +26,9 @@ namespace {
 
 constexpr int SORTING_ORDER = 10800;
 constexpr double SLIDE_SECONDS = 0.1;
+
+/// What shows while the page loads, in the player's language; dots alone when no language is read.
+std::string LoadingText() { return core::LocalisedText::Find("LoadingScreen.Loading").value_or("..."); }
 
 eng::Routine SkipNextFrame(std::weak_ptr<XPromoState> stage) {
     co_await eng::NextFrame();
@@ -98,7 +102,7 @@ void XPromoHTMLState::CreateBlackBackground() {
     eng::Object& loading = eng::Object::Create("Loading", &background);
     loading.Add<eng::RectTransform>().Place(eng::Vec2(0.5f), eng::Vec2(400, 80));
     auto& text = loading.Add<eng::Text>();
-    text.m_text = "Loading";
+    text.m_text = LoadingText();
     text.m_color = eng::Color{1, 1, 1, 0.8f};
     text.m_fontSize = 40;
 }
@@ -122,7 +126,7 @@ void XPromoHTMLState::PreloadHTML() {
     eng::WebViewOptions options;
     options.size = screen;
     options.autoplayMedia = true;
-    options.loadingText = "Loading";
+    options.loadingText = LoadingText();
     options.allowedFile = *path;
     auto& host = page.Add<eng::WebViewHost>();
     if (!host.Create(options)) return FailSoon("no web view for the page");
