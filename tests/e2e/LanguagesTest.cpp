@@ -2,16 +2,19 @@
 // German and Portuguese players read against what the English player read at the same places.
 #include "analytics/localisation/LocalisedLanguage.h"
 #include "content/game/Racers.h"
+#include "core/boot/Bootstrap.h"
 #include "platform/data/Json.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameRig.h"
 #include "support/LocalServer.h"
 #include "support/TempFolder.h"
+#include "xpromo/engine/XPromoManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -73,6 +76,8 @@ public:
     /// The class names of the screens and pop-ups that showed.
     const std::set<std::string>& Places() const { return m_places; }
     const std::vector<std::string>& Errors() const { return m_errors; }
+    /// Whether a full-screen advert was ever up.
+    bool SawAdvert() const { return m_sawAdvert; }
 
     void Play() {
         Launch(m_epochMs);
@@ -83,6 +88,31 @@ public:
         Race(false);
         AdvertsThatDoNotFill();
         ComeBackLater();
+    }
+
+    /// What the first walk does not meet, some races into the game: the rating prompt, the pop-up that holds
+    /// the race back without a connection, an own advert's trailer and end card, and the pop-up of a version
+    /// the backend no longer takes.
+    void PlayTheRest() {
+        eng::Table settings = m_server.Server().GetDocument("settings");
+        eng::Table ratings = *settings.Find("ratingsSettings")->AsTable();
+        ratings.Set("showAfterXGames", 0);
+        settings.Set("ratingsSettings", std::move(ratings));
+        eng::Table connection = *settings.Find("forceConnectionSettings")->AsTable();
+        connection.Set("enabled", true);
+        settings.Set("forceConnectionSettings", std::move(connection));
+        m_server.Server().SetDocument("settings", std::move(settings));
+        tools::AddXPromoEndpoints(m_server.Server());
+        CopyAdvertContent(m_home.Path() / "server/content");
+        eng::Table file{{"BUCKET_GAMEPLAYSUBMODULE", R"({"progress_manager_level": 3})"}};
+        m_home.Write("data/pellomar/preferences.json", eng::Json::Encode(Value(std::move(file))).value());
+        Launch(m_epochMs);
+        // The prompt comes over the consent card and the special offer.
+        Rating();
+        NoConnection();
+        OwnAdvert();
+        UpdateNeeded();
+        Quit();
     }
 
 private:
@@ -100,7 +130,12 @@ private:
         options.home = m_home.Path();
         options.epochMs = epochMs;
         m_rig = std::make_unique<test::GameRig>(options);
-        Watch(4);
+        // Every frame of the first second, when the loading screen is up.
+        for (int frame = 0; frame < 60; ++frame) {
+            Look();
+            m_rig->Frame();
+        }
+        Watch(3);
     }
     void Quit() {
         if (!m_rig) return;
@@ -115,6 +150,7 @@ private:
         std::string where = state.Find("screen")->GetString();
         for (const Value& popup : *state.Find("popups")->AsList()) where += " > " + popup.GetString();
         if (state.Find("advert")->GetBool()) where += " > advert";
+        m_sawAdvert = m_sawAdvert || state.Find("advert")->GetBool();
         for (const Value& p : *state.Find("popups")->AsList()) m_places.insert(p.GetString());
         m_places.insert(state.Find("screen")->GetString());
         for (const Value& text : *state.Find("texts")->AsList()) m_texts.emplace(text.GetString(), where);
@@ -149,6 +185,10 @@ private:
         EXPECT_EQ(m_rig->Tap(control), std::nullopt) << m_language << ": " << control;
         Watch(0.6);
         return true;
+    }
+    static bool Shows(const std::string& text) {
+        const std::vector<std::string> texts = eng::UiSystem::Get().VisibleTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
     std::string Screen() { return m_rig->State().Find("screen")->GetString(); }
     bool PopupsOpen() { return !m_rig->State().Find("popups")->AsList()->empty(); }
@@ -201,8 +241,11 @@ private:
         Tap("Dismiss");
         Tap("Dismiss");
         m_rig->SetNetwork(true);
-        // The no-ads offer opens the store's sheet.
+        // The no-ads offer opens the store's sheet, for the start screen's product: the banner's cross, which sells
+        // a product of its own, has a name of its own.
+        ASSERT_TRUE(WatchUntil([&] { return Has("BannerNoAds"); }, 10)) << m_language << ": " << OnScreen();
         Tap("NoAds");
+        EXPECT_TRUE(Shows("no_ads") && !Shows("no_ads_banner")) << m_language << ": " << OnScreen();
         if (Has("Dismiss")) Tap("Dismiss");
         BackToStart();
     }
@@ -276,6 +319,57 @@ private:
         Quit();
     }
 
+    /// The prompt with a low rating first, changed to a happy one before its feedback button shows.
+    void Rating() {
+        ASSERT_TRUE(WatchUntil([&] { return Has("Star3"); }, 10)) << m_language << ": " << OnScreen();
+        Tap("Star3");
+        Watch(0.5);
+        Tap("Star5");
+        Tap("Dismiss");
+        BackToStart();
+    }
+
+    /// Without a connection the race does not start, and the pop-up says why.
+    void NoConnection() {
+        m_rig->SetNetwork(false);
+        Tap("StartRace");
+        Tap("Dismiss");
+        m_rig->SetNetwork(true);
+        BackToStart();
+    }
+
+    /// The trailer of an invented title, skipped, then its end card, closed.
+    void OwnAdvert() {
+        auto* engine = core::Bootstrap::Instance()->m_xPromoManager.get();
+        ASSERT_NE(engine, nullptr);
+        engine->ForceAdSelection("kitewake_trailer");
+        ASSERT_TRUE(WatchUntil([engine] { return engine->IsInterstitialAdAvailable(); }, 20)) << m_language;
+        engine->ShowInterstitialAd("own-1", "completeStage", nullptr, false, {});
+        Watch(1);
+        Tap("Skip");
+        Tap("Dismiss");
+        BackToStart();
+    }
+
+    /// The backend refuses this version: the pop-up that says so is the last the player sees.
+    void UpdateNeeded() {
+        m_server.Server().SetOverride(
+            {"games-settings", 426, R"({"message": "update required", "status": 426})", 0, -1});
+        Launch(m_epochMs += 60'000);
+        WatchUntil([&] { return Has("Update"); }, 10);
+        EXPECT_TRUE(Has("Update")) << m_language << ": " << OnScreen();
+        Watch(0.5);
+    }
+
+    /// The content host's files for the own advert: the picture and video the build made.
+    static void CopyAdvertContent(const std::filesystem::path& to) {
+        const std::filesystem::path built =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+        std::filesystem::create_directories(to / "promo");
+        for (const char* file : {"promo/kitewake.mp4", "promo/kitewake.png"})
+            std::filesystem::copy_file(built / file, to / file, std::filesystem::copy_options::overwrite_existing);
+    }
+
     std::string m_language;
     test::TempFolder m_home;
     test::LocalServer m_server{m_home.Path() / "server"};
@@ -284,28 +378,44 @@ private:
     std::map<std::string, std::string> m_texts;
     std::set<std::string> m_places;
     std::vector<std::string> m_errors;
+    bool m_sawAdvert = false;
 };
 
-// Every screen and pop-up on the walk speaks the player's language: in German and in Portuguese no text reads
-// as it does in English, save names, numbers and the start screen's level caption.
-TEST(Languages, EveryScreenAndPopUpSpeaksThePlayersLanguage) {
+/// Plays the walk in each language and holds what the German and Portuguese players read against what the
+/// English player read: no text reads as in English, save names, numbers and the start screen's level caption.
+void ExpectEveryLanguageOnTheWalk(const std::function<void(Walk&)>& play, std::initializer_list<const char*> places,
+                                  bool advert) {
     std::map<std::string, std::map<std::string, std::string>> seen;  // language -> text -> where
     for (const char* language : LANGUAGES) {
         Walk walk(language);
-        walk.Play();
+        play(walk);
         EXPECT_TRUE(walk.Errors().empty()) << language << ": " << walk.Errors().front();
-        for (const char* place :
-             {"PopUpGDPR", "GameScreen", "LevelCompleteScreen", "StartScreen", "PopUpSettings", "PopUpInfo"})
-            EXPECT_TRUE(walk.Places().count(place)) << language << ": never saw " << place;
+        for (const char* place : places) EXPECT_TRUE(walk.Places().count(place)) << language << ": never saw " << place;
+        EXPECT_TRUE(!advert || walk.SawAdvert()) << language << ": never saw the own advert";
         for (const auto& [text, where] : walk.Texts())
             EXPECT_EQ(text.find("KEY NOT FOUND"), std::string::npos) << language << " at " << where;
         seen[language] = walk.Texts();
-        for (const std::string& place : walk.Places()) std::printf("%s place %s\n", language, place.c_str());
     }
     for (const char* language : {"de", "pt"})
         for (const auto& [text, where] : seen[language])
             if (seen["en"].count(text) && !SameInEveryLanguage(text) && !StandInLabel(text))
                 ADD_FAILURE() << language << ": \"" << text << "\" is English, at " << where;
+}
+
+// Every screen and pop-up on the walk speaks the player's language.
+TEST(Languages, EveryScreenAndPopUpSpeaksThePlayersLanguage) {
+    ExpectEveryLanguageOnTheWalk([](Walk& walk) { walk.Play(); },
+                                 {"PopUpGDPR", "GameScreen", "LevelCompleteScreen", "StartScreen", "PopUpSettings",
+                                  "PopUpInfo", "RewardAdBlocker", "OfflineEarningsPopUp", "SpecialOfferPopup",
+                                  "SubscriptionFullScreenPopUp", "PopUpProgressReward", "ClearInterstitialPopUp"},
+                                 false);
+}
+
+// The pop-ups the first walk cannot reach in its time speak the player's language too: the rating prompt, the
+// pop-up that holds a race back without a connection, an own advert's stages and the forced update.
+TEST(Languages, EveryRarerPopUpSpeaksThePlayersLanguage) {
+    ExpectEveryLanguageOnTheWalk([](Walk& walk) { walk.PlayTheRest(); },
+                                 {"RatePopUp", "PopUpForceConnection", "PopupForceUpgrade"}, true);
 }
 
 /// The keys the game declares for its texts, read from their table so that a key added there is checked too.
