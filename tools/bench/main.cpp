@@ -2,6 +2,7 @@
 // memory, as a table. The game runs on its virtual clock, so the scenes are the same from run to run; only
 // the machine's time is measured. Drawing, when a scene draws, goes to the offscreen context at 540 x 960.
 
+#include "desktop/gl/GlBackend.h"
 #include "game/foam/FoamManager.h"
 #include "game/foam/Globule.h"
 #include "game/foam/Weapon.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tools {
@@ -52,6 +54,14 @@ double ResidentMb() {
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+// Processor time of every thread of the process so far, the rasteriser's included, in milliseconds: on a
+// machine that others share it varies less than the time that passes.
+double CpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 double PeakMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -66,7 +76,8 @@ struct Row {
 
 class Bench {
 public:
-    explicit Bench(uint64_t seed) : m_seed(seed) {}
+    /// `shot`: where race-draw writes its seeded frame as a PNG; nowhere when empty.
+    Bench(uint64_t seed, std::string shot) : m_seed(seed), m_shot(std::move(shot)) {}
 
     // A fresh install on a folder of its own.
     std::unique_ptr<test::GameRig> Launch() {
@@ -174,10 +185,25 @@ private:
         PileFoam(*rig, globules);
         const int live = Globule::Count();
         TimeFrames(*rig, 30, draw);  // warm caches and buffers
+        if (draw && !m_shot.empty()) {
+            // The same seeded frame every run, before the timed ones move the race on: pictures to compare.
+            if (auto failed = rig->Shot(m_shot)) std::fprintf(stderr, "no picture: %s\n", failed->c_str());
+        }
+        const double cpuBefore = CpuMilliseconds();
         std::vector<double> times = TimeFrames(*rig, 300, draw);
+        const double cpuPerFrame = (CpuMilliseconds() - cpuBefore) / double(times.size());
         m_rows.push_back(
             {name, fmt::format("median frame ({} globules)", live), Percentile(times, 0.5), "ms", medianTarget});
         m_rows.push_back({name, "99th percentile frame", Percentile(times, 0.99), "ms", tailTarget});
+        m_rows.push_back({name, "processor time per frame", cpuPerFrame, "ms", ""});
+        if (draw) {
+            // What the last frame handed the rasteriser: counts that do not vary with the machine's load.
+            auto* gl = dynamic_cast<desktop::GlBackend*>(&eng::RenderSystem::Get()->Backend());
+            if (gl) {
+                m_rows.push_back({name, "triangles per frame", double(gl->LastStats().triangles), "", ""});
+                m_rows.push_back({name, "draw calls per frame", double(gl->LastStats().drawCalls), "", ""});
+            }
+        }
         m_rows.push_back({name, "peak memory", PeakMb(), "MB", draw ? "< 150 MB" : ""});
     }
 
@@ -230,6 +256,7 @@ private:
     void Failed(const char* scene, const char* why) { m_rows.push_back({scene, why, 0, "", ""}); }
 
     uint64_t m_seed;
+    std::string m_shot;
     std::vector<Row> m_rows;
 };
 
@@ -243,6 +270,8 @@ int main(int argc, char** argv) {
     cli.add_option("scenes", scenes,
                    "launch, race-draw, logic-500, logic-2000, level-change, memory, driver (all by default)");
     cli.add_option("--seed", seed, "seed of every random number");
+    std::string shot;
+    cli.add_option("--shot", shot, "race-draw writes its first timed frame to this PNG");
     CLI11_PARSE(cli, argc, argv);
     if (scenes.empty()) scenes = {"launch", "race-draw", "logic-500", "logic-2000", "level-change", "memory", "driver"};
     eng::Log::SetQuiet(true);
@@ -252,7 +281,7 @@ int main(int argc, char** argv) {
     for (const std::string& scene : scenes) {
         const pid_t child = fork();
         if (child == 0) {
-            tools::Bench bench(seed);
+            tools::Bench bench(seed, shot);
             bench.Run(scene);
             bench.PrintRows();
             std::fflush(stdout);
