@@ -202,6 +202,8 @@ private:
             if (gl) {
                 m_rows.push_back({name, "triangles per frame", double(gl->LastStats().triangles), "", ""});
                 m_rows.push_back({name, "draw calls per frame", double(gl->LastStats().drawCalls), "", ""});
+                m_rows.push_back(
+                    {name, "renderers hidden per frame", double(eng::RenderSystem::Get()->LastHidden()), "", ""});
             }
         }
         m_rows.push_back({name, "peak memory", PeakMb(), "MB", draw ? "< 150 MB" : ""});

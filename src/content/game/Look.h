@@ -2,6 +2,9 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <vector>
 
 namespace content {
 
@@ -31,6 +34,16 @@ struct Look {
     /// A dollop of foam about 1 across: a smooth ball settled on a soft, wider base with a lazy swirl on
     /// top, so that neighbours run together into one mass.
     static eng::MeshRef FoamPuff();
+    /// The same dollop with fewer triangles, for a renderer's levels of detail: what a pile of foam costs is
+    /// mostly its triangles, and most of a pile stands small on screen.
+    static const std::vector<eng::MeshLod>& FoamPuffLods();
+    /// The largest ball, its centre on the dollop's upright axis, that each of its meshes wholly holds: what
+    /// stands behind it is hidden by foam in front.
+    struct Ball {
+        eng::Vec3 centre{0};
+        float radius = 0;
+    };
+    static Ball FoamPuffInnerBall();
 };
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace eng {
@@ -29,13 +30,26 @@ struct BatchKeyHash {
 
 // Adds an instance to the batch of its key, making the batch on first sight.
 void AddInstance(std::vector<DrawBatch>& batches, std::unordered_map<BatchKey, size_t, BatchKeyHash>& index,
-                 const MeshRenderer& r, bool receiveShadows, const InstanceData& instance, float distance) {
-    BatchKey key{r.m_mesh.get(), r.m_material.get(), receiveShadows};
+                 const MeshRenderer& r, const MeshRef& mesh, bool receiveShadows, const InstanceData& instance,
+                 float distance) {
+    BatchKey key{mesh.get(), r.m_material.get(), receiveShadows};
     auto [it, added] = index.try_emplace(key, batches.size());
-    if (added) batches.push_back({r.m_mesh, r.m_material, receiveShadows, {}, distance});
+    if (added) batches.push_back({mesh, r.m_material, receiveShadows, {}, distance});
     DrawBatch& b = batches[it->second];
     b.instances.push_back(instance);
     b.distance = std::min(b.distance, distance);
+}
+// The renderer's mesh, or the simplest of its levels of detail that its box's size on screen allows. The size
+// is the box's largest side seen at the depth of its centre, never nearer than the near plane.
+const MeshRef& Detail(const MeshRenderer& r, const Bounds& box, float depth, float nearClip, float pixelsPerSlope) {
+    const float side = 2 * std::max({box.extents.x, box.extents.y, box.extents.z});
+    const float pixels = side / std::max(depth, std::max(nearClip, 1e-3f)) * pixelsPerSlope;
+    const MeshRef* chosen = &r.m_mesh;
+    for (const MeshLod& lod : r.m_lods) {
+        if (pixels >= lod.belowPixels) break;
+        if (lod.mesh && !lod.mesh->indices.empty()) chosen = &lod.mesh;
+    }
+    return *chosen;
 }
 }  // namespace
 
@@ -138,28 +152,54 @@ void RenderSystem::GatherRenderers(const Camera& camera) {
     const Bounds& shadowZone = f.shadowZone;
 
     bool blobs = !f.blobs.empty();
+    // A box's height on screen in pixels is its height over its depth times this.
+    const float pixelsPerSlope =
+        v.pixelRect.height * 0.5f / std::tan(std::clamp(v.fieldOfView, 1.0f, 179.0f) * 0.5f * kDegToRad);
     std::unordered_map<BatchKey, size_t, BatchKeyHash> opaqueIndex, casterIndex;
+    // First what is in view or casts into the shadow zone, and the balls of the opaque things in view; then the
+    // batches, without what those balls hide.
+    m_candidates.clear();
+    m_occlusion.Reset(v.view, v.projection, Vec2(v.pixelRect.width, v.pixelRect.height), v.nearClip);
     for (MeshRenderer* r : ComponentList<MeshRenderer>::All()) {
         if (!r->m_mesh || !r->m_material || r->m_mesh->indices.empty()) continue;
-        // A blob would darken the underside of the very thing that casts it.
-        bool receives = r->m_receiveShadows && !(blobs && r->Owner().GetInParent<BlobShadow>());
         // Bodies shown between physics steps already stand at their interpolated pose.
         InstanceData instance{r->Owner().LocalToWorld(), r->m_color};
         Bounds box = r->m_mesh->LocalBounds().Transformed(instance.localToWorld);
-        float distance = glm::dot(box.center - v.position, v.forward);
+        bool inView = frustum.Intersects(box);
         bool opaque = r->m_material->blend == Blend::Opaque;
-        if (frustum.Intersects(box)) {
-            if (opaque)
-                AddInstance(f.opaque, opaqueIndex, *r, receives, instance, distance);
-            else
-                f.transparent.push_back({r->m_mesh, r->m_material, receives, {instance}, distance});
-        }
+        bool casts = false;
         if (shadowMap && opaque && r->m_castShadows) {
             Vec3 gap = glm::abs(box.center - shadowZone.center) - box.extents - shadowZone.extents;
-            if (gap.x <= 0 && gap.y <= 0 && gap.z <= 0)
-                AddInstance(f.shadowCasters, casterIndex, *r, false, instance, distance);
+            casts = gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
         }
+        if (!inView && !casts) continue;
+        float distance = glm::dot(box.center - v.position, v.forward);
+        if (inView && opaque && r->m_occluderRadius > 0) {
+            const Mat4& m = instance.localToWorld;
+            float scale = std::sqrt(std::min({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                                              glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+            m_occlusion.AddBall(Vec3(m * Vec4(r->m_occluderCentre, 1)), r->m_occluderRadius * scale);
+        }
+        m_candidates.push_back({r, instance, box, distance, inView, casts});
     }
+    m_hidden = 0;
+    for (const Candidate& c : m_candidates) {
+        MeshRenderer* r = c.renderer;
+        // A blob would darken the underside of the very thing that casts it.
+        bool receives = r->m_receiveShadows && !(blobs && r->Owner().GetInParent<BlobShadow>());
+        bool opaque = r->m_material->blend == Blend::Opaque;
+        const MeshRef& mesh = r->m_lods.empty() ? r->m_mesh : Detail(*r, c.box, c.distance, v.nearClip, pixelsPerSlope);
+        if (c.inView) {
+            if (opaque && m_occlusion.Hides(c.box))
+                ++m_hidden;
+            else if (opaque)
+                AddInstance(f.opaque, opaqueIndex, *r, mesh, receives, c.instance, c.distance);
+            else
+                f.transparent.push_back({mesh, r->m_material, receives, {c.instance}, c.distance});
+        }
+        if (c.casts) AddInstance(f.shadowCasters, casterIndex, *r, mesh, false, c.instance, c.distance);
+    }
+    m_candidates.clear();  // no renderer is held past this frame's gathering
     std::sort(f.transparent.begin(), f.transparent.end(),
               [](const DrawBatch& a, const DrawBatch& b) { return a.distance > b.distance; });
     // Near to far, so that the depth test spares the shading of what nearer things cover; on the software

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/OcclusionGrid.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/scene/Engine.h"
@@ -10,6 +11,7 @@
 namespace eng {
 
 class Camera;
+class MeshRenderer;
 
 /// Fills part of the 2D overlay each frame (the UI); sources draw in the order they were added.
 class OverlaySource {
@@ -55,6 +57,8 @@ public:
     /// Gathers the frame without drawing it.
     const RenderFrame& Gather();
     const RenderFrame& LastFrame() const { return m_frame; }
+    /// Renderers of the last frame left out of the view because opaque objects in front hid them wholly.
+    int LastHidden() const { return m_hidden; }
 
     void AddOverlay(OverlaySource* source);
     void RemoveOverlay(OverlaySource* source);
@@ -67,6 +71,16 @@ private:
 
     std::unique_ptr<RenderBackend> m_backend;
     RenderFrame m_frame;
+    OcclusionGrid m_occlusion;
+    struct Candidate {
+        MeshRenderer* renderer;
+        InstanceData instance;
+        Bounds box;
+        float distance;
+        bool inView, casts;
+    };
+    std::vector<Candidate> m_candidates;
+    int m_hidden = 0;
     DrawList2D m_overlay;
     std::vector<OverlaySource*> m_overlaySources;
     bool m_drawEveryFrame = true;

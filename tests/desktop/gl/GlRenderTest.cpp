@@ -181,6 +181,40 @@ TEST_F(GlRendering, DrawsEveryInstanceOfABatchLargerThanTheRasteriserTakesAtOnce
     EXPECT_EQ(missing, 0) << "of " << places.size() << " beads";
 }
 
+// Leaving out what solid things in front hide changes no pixel: a heap of balls, most of them covered, drawn
+// with and without their inner balls.
+TEST_F(GlRendering, LeavingOutHiddenThingsChangesNoPixel) {
+    RenderSettings::Current().pipeline = RenderPipeline::Low;
+    m_ball->SetEnabled(false);
+    MeshRef ball = MakeMesh(Mesh::Sphere(0.5f, 24, 12));
+    MaterialRef foam = MakeMaterial(Color::Hex(0xfff7ec), 0.9f);
+    std::vector<MeshRenderer*> heap;
+    for (int i = 0; i < 300; ++i) {
+        Object& o = Object::Create("puff");
+        o.SetPosition({float(i % 6) * 0.45f - 1.1f, 0.4f + float((i / 6) % 5) * 0.45f, 1 + float(i / 30) * 0.6f});
+        auto& r = o.Add<MeshRenderer>();
+        r.Set(ball, foam);
+        heap.push_back(&r);
+    }
+    // Behind it, a row whose ends peek out past its sides.
+    for (int i = 0; i < 24; ++i) {
+        Object& o = Object::Create("behind");
+        o.SetPosition({float(i) * 0.25f - 3, 1.3f, 9});
+        auto& r = o.Add<MeshRenderer>();
+        r.Set(ball, foam);
+        heap.push_back(&r);
+    }
+    ImageData all = Draw();
+    // Faces of 24 x 12 segments stand within 2 % of the radius.
+    for (MeshRenderer* r : heap) r->m_occluderRadius = 0.48f;
+    ImageData fewer = Draw();
+    EXPECT_GT(m_system->LastHidden(), 100);
+    ASSERT_EQ(all.rgba.size(), fewer.rgba.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < all.rgba.size(); ++i) differing += all.rgba[i] != fewer.rgba[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(GlRendering, ClearsToTheCameraColourWhenAsked) {
     Camera& cam = *Camera::Main();
     cam.m_clear = Camera::Clear::Color;

@@ -88,6 +88,58 @@ TEST_F(Rendering, HiddenAndIncompleteRenderersAreSkipped) {
     EXPECT_EQ(Instances(m_system->Gather().opaque), 1u);
 }
 
+// A wall of balls 6 m ahead, each holding a ball of 0.45 m: what stands wholly behind it is left out, what
+// peeks past its edge or stands in front is drawn, and a see-through wall hides nothing.
+TEST_F(Rendering, LeavesOutWhatSolidThingsInFrontHide) {
+    Input::HostScreen({540, 960}, 160, {0, 0, 540, 960});
+    std::vector<MeshRenderer*> wall;
+    for (int x = -4; x <= 4; ++x)
+        for (int y = -4; y <= 4; ++y) {
+            MeshRenderer& ball = Place({float(x) * 0.5f, float(y) * 0.5f, 6}, m_ball, m_foam);
+            ball.m_occluderRadius = 0.45f;
+            wall.push_back(&ball);
+        }
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool drawn;
+    };
+    for (auto [what, at, drawn] :
+         {Case{"behind the middle", {0, 0, 12}, false}, Case{"far behind", {0.5f, 0.5f, 40}, false},
+          Case{"past the edge", {0, 4.6f, 12}, true}, Case{"in front", {0, 0, 4}, true},
+          Case{"inside the wall", {0, 0, 6.2f}, true}}) {
+        MeshRenderer& box = Place(at, m_box, m_rock);
+        const RenderFrame& f = m_system->Gather();
+        EXPECT_EQ(Instances(f.opaque), wall.size() + (drawn ? 1 : 0)) << what;
+        EXPECT_EQ(m_system->LastHidden(), drawn ? 0 : 1) << what;
+        Object::DestroyImmediate(box.Owner());
+    }
+
+    Place({0, 0, 12}, m_box, m_rock);
+    MaterialRef glass = MakeMaterial(Material{.color = {1, 1, 1, 0.5f}, .blend = Blend::Transparent});
+    for (MeshRenderer* ball : wall) ball->m_material = glass;
+    EXPECT_EQ(Instances(m_system->Gather().opaque), 1u) << "a see-through wall hides nothing";
+}
+
+// A renderer draws the simplest of its meshes that its size on screen allows: at 960 pixels high and 60
+// degrees, a metre is some 83 pixels at 10 m.
+TEST_F(Rendering, DrawsSimplerMeshesWhenSmallOnScreen) {
+    Input::HostScreen({540, 960}, 160, {0, 0, 540, 960});
+    MeshRef middle = MakeMesh(Mesh::Sphere(0.5f, 6, 4)), least = MakeMesh(Mesh::Sphere(0.5f, 4, 2));
+    struct Case {
+        float distance;
+        const MeshRef* drawn;
+    };
+    for (auto [distance, drawn] : {Case{5, &m_ball}, Case{10, &middle}, Case{30, &least}, Case{90, &least}}) {
+        MeshRenderer& r = Place({0, 0, distance}, m_ball, m_foam);
+        r.m_lods = {{middle, 100}, {least, 40}};
+        const RenderFrame& f = m_system->Gather();
+        ASSERT_EQ(f.opaque.size(), 1u) << distance;
+        EXPECT_EQ(f.opaque[0].mesh, *drawn) << distance;
+        Object::DestroyImmediate(r.Owner());
+    }
+}
+
 TEST_F(Rendering, TransparentThingsComeFarToNear) {
     MaterialRef glass = MakeMaterial(Material{.color = {1, 1, 1, 0.5f}, .blend = Blend::Transparent});
     for (float z : {10.f, 30.f, 20.f}) Place({0, 0, z}, m_ball, glass);
