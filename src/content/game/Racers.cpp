@@ -197,6 +197,7 @@ void BuildGlobule(Object& root) {
     sphere.m_radius = 0.001f;
     auto& renderer = root.Add<eng::MeshRenderer>();
     renderer.Set(Look::FoamPuff(), Look::Foam(Look::FOAM));
+    renderer.m_lods = Look::FoamPuffLods();
     renderer.m_occluderCentre = Look::FoamPuffInnerBall().centre;
     renderer.m_occluderRadius = Look::FoamPuffInnerBall().radius;
     auto& g = root.Add<Globule>();
