@@ -23,11 +23,23 @@ struct GpuTexture {
     uint32_t version = 0;
 };
 
-GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool smooth, bool repeatAcross = false) {
+GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool smooth, bool repeatAcross = false,
+                   bool alphaOnly = false) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (alphaOnly) {
+        // One channel, read as white at that alpha.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, rgba);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatAcross ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -107,14 +119,15 @@ unsigned GlCache::Texture(eng::TextureId id) {
     if (id == eng::RenderFrame::kDottedLine) return m->dottedLine;
     const eng::ImageData* image = eng::Textures::Image(id);
     if (!image || image->width <= 0 || image->height <= 0 ||
-        image->rgba.size() < size_t(image->width) * size_t(image->height) * 4)
+        image->rgba.size() < size_t(image->width) * size_t(image->height) * size_t(image->BytesPerPixel()))
         return m->white;
     GpuTexture& t = m->textures[id];
     uint32_t version = eng::Textures::Version(id);
     if (t.name && t.version == version) return t.name;
     if (t.name) glDeleteTextures(1, &t.name);
     // Uploaded as stored, so v = 0 is the image's top row as the store's convention says.
-    t.name = MakeTexture(image->width, image->height, image->rgba.data(), eng::Textures::Smooth(id));
+    t.name = MakeTexture(image->width, image->height, image->rgba.data(), eng::Textures::Smooth(id), false,
+                         image->alphaOnly);
     t.version = version;
     return t.name;
 }

@@ -15,7 +15,12 @@ using TextureId = uint32_t;
 struct ImageData {
     int width = 0;
     int height = 0;
+    /// Four bytes a pixel, rows from the top; one byte a pixel, the alpha of white, when `alphaOnly`.
     std::vector<uint8_t> rgba;
+    /// A mask such as the font atlas, kept (and uploaded) at a quarter of the size.
+    bool alphaOnly = false;
+
+    int BytesPerPixel() const { return alphaOnly ? 1 : 4; }
 };
 
 /// The game's textures, kept as pixels so that any drawing backend, made before or after them, can upload

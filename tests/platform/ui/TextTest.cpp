@@ -160,6 +160,9 @@ TEST_F(FontAtlas, OpensPagesAsSizesGrowAndUploadsChanges) {
     EXPECT_EQ(Fonts::Glyph(font, w, 40, false, 0).uv, first.uv) << "kept, not drawn again";
     Fonts::AtlasGlyph outlined = Fonts::Glyph(font, w, 40, false, 3);
     EXPECT_NEAR(outlined.size.x - first.size.x, 6, 1.5f);
+    const ImageData& page = *Textures::Image(first.texture);
+    EXPECT_TRUE(page.alphaOnly);
+    EXPECT_EQ(page.rgba.size(), size_t(page.width) * size_t(page.height)) << "a page keeps one byte a pixel";
     for (int size = 200; size < 260 && Fonts::AtlasPages() < 2; ++size) Fonts::Glyph(font, w, size, false, 0);
     EXPECT_EQ(Fonts::AtlasPages(), 2);
     uint32_t before = Textures::Version(first.texture);

@@ -11,7 +11,8 @@ inline int Alpha(eng::TextureId id, eng::Vec2 uv) {
     const eng::ImageData& im = *eng::Textures::Image(id);
     int x = std::min(im.width - 1, int(uv.x * float(im.width)));
     int y = std::min(im.height - 1, int(uv.y * float(im.height)));
-    return im.rgba[(size_t(y) * im.width + x) * 4 + 3];
+    const size_t pixel = size_t(y) * size_t(im.width) + size_t(x);
+    return im.alphaOnly ? im.rgba[pixel] : im.rgba[pixel * 4 + 3];
 }
 
 inline const uint8_t* Pixel(eng::TextureId id, int x, int y) {

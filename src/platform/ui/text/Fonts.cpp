@@ -116,11 +116,11 @@ Page* Allocate(int w, int h, int& x, int& y) {
     if (cw > kPageSize || ch > kPageSize) return nullptr;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (s.pages.empty() || attempt == 1) {
+            // Glyphs are white at their coverage: the page keeps the coverage alone.
             ImageData blank;
             blank.width = blank.height = kPageSize;
-            blank.rgba.assign(size_t(kPageSize) * kPageSize * 4, 0);
-            for (size_t i = 0; i < blank.rgba.size(); i += 4)
-                blank.rgba[i] = blank.rgba[i + 1] = blank.rgba[i + 2] = 255;
+            blank.alphaOnly = true;
+            blank.rgba.assign(size_t(kPageSize) * kPageSize, 0);
             s.pages.push_back({Textures::Create(std::move(blank), true)});
         }
         Page& p = s.pages.back();
@@ -169,8 +169,7 @@ Fonts::AtlasGlyph Rasterise(Face& f, uint32_t glyph, int pixels, bool bold, floa
         if (ImageData* pixels = page ? Textures::Edit(page->texture) : nullptr) {
             for (int row = 0; row < h; ++row) {
                 const uint8_t* src = bm.buffer + row * bm.pitch;
-                uint8_t* dst = pixels->rgba.data() + (size_t(y + row) * kPageSize + x) * 4;
-                for (int col = 0; col < w; ++col) dst[col * 4 + 3] = src[col];
+                std::copy(src, src + w, pixels->rgba.data() + size_t(y + row) * kPageSize + size_t(x));
             }
             page->dirty = true;
             out.texture = page->texture;
