@@ -1,11 +1,13 @@
 #include "support/GameRig.h"
 
 #include "app/GameContent.h"
+#include "desktop/audio/SdlAudioOutput.h"
 #include "desktop/gl/GlBackend.h"
 #include "desktop/gl/OffscreenGl.h"
 #include "desktop/gl/Png.h"
 #include "desktop/storage/HostFiles.h"
 #include "desktop/window/EngineSystems.h"
+#include "desktop/window/Window.h"
 #include "platform/app/DriverProbe.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
@@ -71,20 +73,35 @@ GameRig::GameRig(GameRigOptions options) : m_options(std::move(options)), m_cloc
 
     eng::Random::SetDefaultSeed(m_options.seed);
     eng::Random::Shared().Seed(m_options.seed);
-    // Pictures come from an offscreen context; a machine that cannot make one still plays, without them.
     std::unique_ptr<eng::RenderBackend> backend;
-    try {
-        m_gl = std::make_unique<desktop::OffscreenGl>(int(WIDTH), int(HEIGHT));
-        backend = m_gl->CreateBackend();
-    } catch (const std::exception& e) {
-        eng::Log::Warning("the rig draws no pictures: {}", e.what());
-        m_gl.reset();
-        backend = std::make_unique<eng::NullBackend>();
+    if (m_options.window) {
+        // As the game's main() does: the window first, then its context's backend.
+        try {
+            m_window = std::make_unique<desktop::Window>(desktop::WindowOptions{.frameCap = false});
+            auto gl = std::make_unique<desktop::GlBackend>();
+            m_windowBackend = gl.get();
+            backend = std::move(gl);
+        } catch (...) {
+            m_window.reset();
+            eng::Log::SetObserver(nullptr);
+            eng::Clock::Set(nullptr);
+            throw;
+        }
+    } else {
+        // Pictures come from an offscreen context; a machine that cannot make one still plays, without them.
+        try {
+            m_gl = std::make_unique<desktop::OffscreenGl>(int(WIDTH), int(HEIGHT));
+            backend = m_gl->CreateBackend();
+        } catch (const std::exception& e) {
+            eng::Log::Warning("the rig draws no pictures: {}", e.what());
+            m_gl.reset();
+            backend = std::make_unique<eng::NullBackend>();
+        }
     }
     eng::Engine::Start();
-    eng::Input::HostScreen({WIDTH, HEIGHT}, 160, {0, 0, WIDTH, HEIGHT});
-    desktop::AddEngineSystems(std::move(backend), nullptr);
-    if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(false);
+    if (!m_window) eng::Input::HostScreen({WIDTH, HEIGHT}, 160, {0, 0, WIDTH, HEIGHT});
+    desktop::AddEngineSystems(std::move(backend), m_window ? desktop::OpenSdlAudio() : nullptr);
+    if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(m_window != nullptr);
     if (m_options.registerContent) {
         m_options.registerContent();
     } else {
@@ -104,6 +121,7 @@ GameRig::~GameRig() {
     Quit();
     eng::Engine::Shutdown();
     m_gl.reset();
+    m_window.reset();
     m_files.reset();
     eng::Log::SetObserver(nullptr);
     eng::Clock::Set(nullptr);
@@ -116,7 +134,13 @@ void GameRig::Frame() {
     eng::Http::FinishInFlight();
     if (m_autoplay) FeedPilot();
     m_clock.Advance(FRAME);
+    if (m_window) {
+        // Only the window's own events: the finger stays the rig's.
+        if (!m_window->PumpEvents()) engine.Quit();
+        m_windowBackend->SetTarget(0, m_window->DrawableSize(), m_window->View());
+    }
     engine.Frame();
+    if (m_window) m_window->Present();
     if (engine.IsQuitting()) m_quit = true;
 }
 
@@ -191,6 +215,13 @@ int64_t GameRig::MoveClock(int64_t milliseconds) {
 }
 
 std::optional<std::string> GameRig::Shot(const std::filesystem::path& file) {
+    if (m_window) {
+        eng::RenderSystem::Get()->DrawNow();
+        eng::ImageData image;
+        if (!m_windowBackend->ReadPixels(image)) return "cannot read the window's pixels";
+        if (!desktop::WritePng(file.string(), image)) return "cannot write " + file.string();
+        return std::nullopt;
+    }
     if (!m_gl) return "this machine cannot draw offscreen";
     m_gl->DrawFrame();
     if (!m_gl->SavePng(file.string())) return "cannot write " + file.string();

@@ -17,8 +17,10 @@ class FileWriter;
 }
 
 namespace desktop {
+class GlBackend;
 class HostFiles;
 class OffscreenGl;
+class Window;
 }  // namespace desktop
 
 namespace test {
@@ -33,12 +35,15 @@ struct GameRigOptions {
     std::string firstScene;
     /// How the preferences reach the disk; the real file operations by default.
     std::function<std::unique_ptr<eng::FileWriter>()> preferencesWriter;
+    /// Plays in the game's own window with its sound, as a player's copy does, drawing and showing every frame
+    /// without the 60-a-second cap: for measuring what a player gets. Needs a display.
+    bool window = false;
 };
 
 /// Runs the real game on a virtual clock at 60 frames a second on a 540 x 960 screen, without a display,
-/// drawing only when a picture is asked for. Before each frame it lets the transfers and workers in flight
-/// finish, so that the same seed and the same commands give the same run. The end-to-end tests and the
-/// driver play through it.
+/// drawing only when a picture is asked for (or in the game's window, see GameRigOptions::window). Before each frame it
+/// lets the transfers and workers in flight finish, so that the same seed and the same commands give the same run. The
+/// end-to-end tests and the driver play through it.
 class GameRig {
 public:
     static constexpr float WIDTH = 540, HEIGHT = 960;
@@ -81,6 +86,8 @@ public:
     /// As closing the window: pause, focus loss and quit. No frames run afterwards.
     void Quit();
     bool IsRunning() const { return !m_quit; }
+    /// Plays in the game's window (GameRigOptions::window).
+    bool InWindow() const { return m_window != nullptr; }
 
 private:
     void FeedPilot();
@@ -89,6 +96,8 @@ private:
     eng::VirtualClock m_clock;
     std::unique_ptr<desktop::HostFiles> m_files;
     std::unique_ptr<desktop::OffscreenGl> m_gl;
+    std::unique_ptr<desktop::Window> m_window;
+    desktop::GlBackend* m_windowBackend = nullptr;  // owned by the render system
     std::vector<std::string> m_errors;
     std::vector<std::string> m_warnings;
     bool m_fingerDown = false;

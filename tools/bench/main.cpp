@@ -1,6 +1,7 @@
 // pellomar-bench: plays named scenes of the real game on the rig and prints what they cost in real time and
 // memory, as a table. The game runs on its virtual clock, so the scenes are the same from run to run; only
-// the machine's time is measured. Drawing, when a scene draws, goes to the offscreen context at 540 x 960.
+// the machine's time is measured. Drawing, when a scene draws, goes to the offscreen context at 540 x 960, or
+// for the window scenes to the game's own window (on a virtual display when there is none).
 
 #include "desktop/gl/GlBackend.h"
 #include "game/foam/FoamManager.h"
@@ -18,6 +19,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,10 +83,11 @@ public:
     Bench(uint64_t seed, std::string shot) : m_seed(seed), m_shot(std::move(shot)) {}
 
     // A fresh install on a folder of its own.
-    std::unique_ptr<test::GameRig> Launch() {
+    /// A fresh install on a folder of its own; in the game's window, uncapped, when asked.
+    std::unique_ptr<test::GameRig> Launch(bool window = false) {
         const auto home = std::filesystem::temp_directory_path() / fmt::format("pellomar-bench-{}", ::getpid());
         std::filesystem::remove_all(home);
-        return std::make_unique<test::GameRig>(test::GameRigOptions{.home = home, .seed = m_seed});
+        return std::make_unique<test::GameRig>(test::GameRigOptions{.home = home, .seed = m_seed, .window = window});
     }
 
     // Plays from the start until a race is on past the tutorial, whose foam is of its own kind: the pilot
@@ -146,7 +150,7 @@ public:
             times.push_back(MillisecondsSince(start));
         }
         rig.Release();
-        if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(false);
+        if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(rig.InWindow());
         return times;
     }
 
@@ -158,6 +162,8 @@ public:
         if (scene == "level-change") return LevelChangeScene();
         if (scene == "memory") return MemoryScene();
         if (scene == "driver") return DriverScene();
+        if (scene == "window") return WindowScene();
+        if (scene == "window-races") return WindowRacesScene();
         std::fprintf(stderr, "no scene named %s\n", scene.c_str());
     }
 
@@ -255,12 +261,99 @@ private:
         m_rows.push_back({"driver", "game seconds per second", played / real, "x", ">= 30 x"});
     }
 
-    void Failed(const char* scene, const char* why) { m_rows.push_back({scene, why, 0, "", ""}); }
+    // The game's own window, as a player opens it, with the frame cap lifted: its first frame, its memory at
+    // the start screen and in a race with 400 globules, and the race's frames with the finger held.
+    void WindowScene() {
+        const auto start = Clock::now();
+        std::unique_ptr<test::GameRig> rig;
+        try {
+            rig = Launch(true);
+        } catch (const std::exception& e) {
+            return Failed("window", e.what());
+        }
+        rig->Frame();
+        m_rows.push_back({"window", "first frame shown", MillisecondsSince(start), "ms", "< 400 ms"});
+        rig->Wait(3);
+        m_rows.push_back({"window", "peak memory, start screen", PeakMb(), "MB", "<= 100 MB"});
+        if (!ReachRace(*rig)) return Failed("window", "no race was reached");
+        PileFoam(*rig, 400);
+        const int live = Globule::Count();
+        TimeFrames(*rig, 30, true);
+        if (!m_shot.empty()) {
+            if (auto failed = rig->Shot(m_shot)) std::fprintf(stderr, "no picture: %s\n", failed->c_str());
+        }
+        std::vector<double> times = TimeFrames(*rig, 300, true);
+        m_rows.push_back(
+            {"window", fmt::format("median frame ({} globules)", live), Percentile(times, 0.5), "ms", "< 8 ms"});
+        m_rows.push_back({"window", "99th percentile frame", Percentile(times, 0.99), "ms", "< 12 ms"});
+        m_rows.push_back({"window", "peak memory, race", PeakMb(), "MB", "< 120 MB"});
+    }
+
+    // A hundred drawn races in the window, each a level load, the countdown and a few seconds of play.
+    void WindowRacesScene() {
+        std::unique_ptr<test::GameRig> rig;
+        try {
+            rig = Launch(true);
+        } catch (const std::exception& e) {
+            return Failed("window-races", e.what());
+        }
+        if (!ReachRace(*rig)) return Failed("window-races", "no race was reached");
+        double after10 = 0;
+        for (int race = 1; race <= 100; ++race) {
+            LevelManager::Instance()->ResetLevel();
+            ReachRace(*rig, 30);
+            rig->Wait(4);
+            if (race == 10) after10 = ResidentMb();
+        }
+        const double after100 = ResidentMb();
+        m_rows.push_back({"window-races", "resident after 10 races", after10, "MB", ""});
+        m_rows.push_back({"window-races", "resident after 100 races", after100, "MB", ""});
+        m_rows.push_back({"window-races", "growth from 10 to 100", after100 - after10, "MB", "< 5 MB"});
+        m_rows.push_back({"window-races", "peak memory", PeakMb(), "MB", "< 120 MB"});
+    }
+
+    void Failed(const char* scene, const std::string& why) { m_rows.push_back({scene, why, 0, "", ""}); }
 
     uint64_t m_seed;
     std::string m_shot;
     std::vector<Row> m_rows;
 };
+
+// The window scenes need a display: where there is none, a virtual one of a portrait phone's size is started
+// for them. Its process id, or 0 when there was a display already or none could be started.
+pid_t StartVirtualDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return 0;
+    int fds[2];
+    if (pipe(fds) != 0) return 0;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        if (int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    // The server writes its display's number once it takes connections.
+    std::string number;
+    char c = 0;
+    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (pid <= 0) return 0;
+    if (number.empty()) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        std::fprintf(stderr, "no display, and Xvfb could not be started\n");
+        return 0;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return pid;
+}
 
 }  // namespace
 }  // namespace tools
@@ -270,16 +363,30 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenes;
     uint64_t seed = 1;
     cli.add_option("scenes", scenes,
-                   "launch, race-draw, logic-500, logic-2000, level-change, memory, driver (all by default)");
+                   "launch, race-draw, logic-500, logic-2000, level-change, memory, driver, window, window-races (all "
+                   "by default)");
     cli.add_option("--seed", seed, "seed of every random number");
     std::string shot;
-    cli.add_option("--shot", shot, "race-draw writes its first timed frame to this PNG");
+    cli.add_option("--shot", shot, "race-draw and window write the frame before the timed ones to this PNG");
     CLI11_PARSE(cli, argc, argv);
-    if (scenes.empty()) scenes = {"launch", "race-draw", "logic-500", "logic-2000", "level-change", "memory", "driver"};
+    if (scenes.empty())
+        scenes = {"launch", "race-draw", "logic-500", "logic-2000",  "level-change",
+                  "memory", "driver",    "window",    "window-races"};
+    const bool windowed =
+        std::any_of(scenes.begin(), scenes.end(), [](const std::string& s) { return s.starts_with("window"); });
+    const pid_t display = windowed ? tools::StartVirtualDisplay() : 0;
     eng::Log::SetQuiet(true);
     tools::Bench::PrintHeader();
     std::fflush(stdout);
-    // Each scene in a process of its own, so that one's memory and caches do not colour the next's figures.
+    // Each scene in a process of its own, so that one's memory and caches do not colour the next's figures; a
+    // single scene runs in this one, where a profiler or heaptrack sees it.
+    if (scenes.size() == 1) {
+        tools::Bench bench(seed, shot);
+        bench.Run(scenes[0]);
+        bench.PrintRows();
+        std::fflush(stdout);
+        scenes.clear();
+    }
     for (const std::string& scene : scenes) {
         const pid_t child = fork();
         if (child == 0) {
@@ -292,6 +399,10 @@ int main(int argc, char** argv) {
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("%-14s did not finish\n", scene.c_str());
+    }
+    if (display > 0) {
+        kill(display, SIGTERM);
+        waitpid(display, nullptr, 0);
     }
     return 0;
 }

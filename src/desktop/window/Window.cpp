@@ -74,7 +74,7 @@ Window::Window(WindowOptions options) : m_impl(std::make_unique<Impl>()), m_opti
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("no OpenGL ES 3" + (got.empty() ? std::string(": ") + SDL_GetError() : got));
     }
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(options.frameCap ? 1 : 0);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) m_impl->dpi = ddpi;
     eng::Log::Info("window {}x{} on {}, {}", w, h, driver, version);
@@ -184,6 +184,7 @@ void Window::SetIcon(const eng::ImageData& icon) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_impl->window);
+    if (!m_options.frameCap) return;
 
     // Swapping waits for the display where there is one; a virtual display returns at once.
     constexpr double period = 1.0 / 60.0;

@@ -22,6 +22,8 @@ struct WindowOptions {
     const char* title = "Pellomar";
     /// Width over height of the game's view; the rest of the window is letterboxed.
     float aspect = 9.0f / 16.0f;
+    /// Present waits for each frame's turn, 60 a second; off only to measure what a frame costs.
+    bool frameCap = true;
 };
 
 /// The game's portrait window with its OpenGL ES 3 context. The game's view is the largest rectangle of its
@@ -45,7 +47,8 @@ public:
     /// The picture the desktop shows for the window, rows from the top.
     void SetIcon(const eng::ImageData& icon);
 
-    /// Shows the frame drawn into the window's framebuffer and waits for its turn, 60 frames a second.
+    /// Shows the frame drawn into the window's framebuffer and waits for its turn, 60 frames a second (at once
+    /// without the frame cap).
     void Present();
 
     /// The window's framebuffer in pixels, and the view inside it (origin bottom left).
