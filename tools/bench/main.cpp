@@ -3,6 +3,9 @@
 // the machine's time is measured. Drawing, when a scene draws, goes to the offscreen context at 540 x 960, or
 // for the window scenes to the game's own window (on a virtual display when there is none).
 
+#include "backend/cache/ResponseObjectHandler.h"
+#include "backend/cache/ServerCache.h"
+#include "backend/server/Server.h"
 #include "desktop/gl/GlBackend.h"
 #include "game/foam/FoamManager.h"
 #include "game/foam/Globule.h"
@@ -12,6 +15,7 @@
 #include "game/race/GameplayEvents.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterPlayer.h"
+#include "platform/data/Json.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Log.h"
 #include "support/GameRig.h"
@@ -162,6 +166,7 @@ public:
         if (scene == "level-change") return LevelChangeScene();
         if (scene == "memory") return MemoryScene();
         if (scene == "driver") return DriverScene();
+        if (scene == "parse") return ParseScene();
         if (scene == "window") return WindowScene();
         if (scene == "window-races") return WindowRacesScene();
         std::fprintf(stderr, "no scene named %s\n", scene.c_str());
@@ -259,6 +264,55 @@ private:
         rig->Wait(played);
         const double real = MillisecondsSince(start) / 1000.0;
         m_rows.push_back({"driver", "game seconds per second", played / real, "x", ">= 30 x"});
+    }
+
+    // Backend answers of 25,000 and 50,000 product records (some 5 and 10 MB): the body and its inner answer
+    // decoded, then the records read into an object cache, as the backend client does.
+    void ParseScene() {
+        auto rig = Launch();
+        backend::Server::RegisterStandardObjectTypes();
+        double half = 0;
+        for (const int objects : {25000, 50000}) {
+            const std::string body = ProductAnswer(objects);
+            std::vector<double> times;
+            int hits = 0;
+            for (int run = 0; run < 5; ++run) {
+                backend::ServerCache cache(nullptr);
+                const auto start = Clock::now();
+                auto outer = eng::Json::Decode(body);
+                auto answer = eng::Json::Decode(outer ? (*outer)["response"].GetString() : std::string());
+                const eng::Table* found = answer ? (*answer)["resources"].AsTable() : nullptr;
+                if (!found) return Failed("parse", "the answer does not decode");
+                backend::ResponseObjectHandler parsed(*found, cache);
+                times.push_back(MillisecondsSince(start));
+                hits = parsed.GetNumHitIDs();
+            }
+            const double median = Percentile(times, 0.5);
+            m_rows.push_back({"parse", fmt::format("{} records, {:.1f} MB: median", hits, double(body.size()) / 1e6),
+                              median, "ms", objects == 50000 ? "linear in its size" : ""});
+            if (objects == 25000) half = median;
+            if (objects == 50000 && half > 0)
+                m_rows.push_back({"parse", "twice the answer: time", median / half, "x", "2 x"});
+        }
+    }
+
+    // The body of a backend answer of `objects` product records, as it comes over the wire: its inner answer is
+    // JSON text in a JSON string, so escaped.
+    static std::string ProductAnswer(int objects) {
+        std::string resources = R"({"hits":{)";
+        std::string order = "[";
+        for (int i = 0; i < objects; ++i) {
+            const std::string id = fmt::format("product_{:05}", i);
+            resources +=
+                fmt::format(R"({}"{}":{{"object_id":"{}","object_type":"product","updated_on":{},"code":"coins_{}",)"
+                            R"("name":"A bag of {} coins","active":true,"order":{}}})",
+                            i ? "," : "", id, id, 1767225600000 + i, i, i * 10, i);
+            order += fmt::format(R"({}"{}")", i ? "," : "", id);
+        }
+        resources += "},\"order\":" + order + "]}";
+        const std::string inner =
+            R"({"status":{"code":200,"message":"OK"},"time":1767225600000,"resources":)" + resources + "}";
+        return eng::Json::Encode(eng::Value(eng::Table{{"response", inner}})).value_or("");
     }
 
     // The game's own window, as a player opens it, with the frame cap lifted: its first frame, its memory at
@@ -363,8 +417,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenes;
     uint64_t seed = 1;
     cli.add_option("scenes", scenes,
-                   "launch, race-draw, logic-500, logic-2000, level-change, memory, driver, window, window-races (all "
-                   "by default)");
+                   "launch, race-draw, logic-500, logic-2000, level-change, memory, driver, parse, window, "
+                   "window-races (all by default)");
     cli.add_option("--seed", seed, "seed of every random number");
     std::string shot;
     cli.add_option("--shot", shot, "race-draw and window write the frame before the timed ones to this PNG");

@@ -47,13 +47,18 @@ void FixNonStandardObject(eng::Table& resources) {
             resources.Erase(id);
         }
     }
-    std::vector<std::string> moved;
-    for (const auto& [key, value] : resources)
-        if (!IsStandardKey(key)) moved.push_back(key);
-    for (const std::string& key : moved) {
-        resources["helper_objects"].AsTable()->Set(key, *resources.Find(key));
-        resources.Erase(key);
+    // In one pass, so that an answer of many objects in this layout is read in time linear in its size.
+    eng::Table helpers = std::move(*resources["helper_objects"].AsTable());
+    eng::Table standard;
+    for (auto& [key, value] : resources) {
+        if (key == "helper_objects") continue;
+        if (IsStandardKey(key))
+            standard.Set(key, std::move(value));
+        else
+            helpers.Set(key, std::move(value));
     }
+    standard.Set("helper_objects", std::move(helpers));
+    resources = std::move(standard);
 }
 
 }  // namespace
@@ -90,9 +95,14 @@ void ResponseObjectHandler::AddHelperId(const std::string& id) {
     if (m_helperSet.insert(id).second) m_helperObjectIDs.push_back(id);
 }
 
-void ResponseObjectHandler::ParseResponseData(eng::Table resources) {
-    if (resources.Size() > 3 || !resources.Contains("hits") || !resources.Contains("order"))
-        FixNonStandardObject(resources);
+void ResponseObjectHandler::ParseResponseData(const eng::Table& answer) {
+    // Only an answer in another layout is copied, to be brought into the standard one.
+    std::optional<eng::Table> fixed;
+    if (answer.Size() > 3 || !answer.Contains("hits") || !answer.Contains("order")) {
+        fixed = answer;
+        FixNonStandardObject(*fixed);
+    }
+    const eng::Table& resources = fixed ? *fixed : answer;
     if (const eng::Value* key = resources.Find("creation_key"); key && key->IsString())
         m_creationKey = *key->AsString();
     ParseHits(resources);
@@ -133,7 +143,8 @@ void ResponseObjectHandler::ParseHelperObjects(const eng::Table& resources) {
             table.Set("object_type", "game");
             table.Set("object_id", "settings");
         }
-        auto document = ServerObjectFactory::CreateInstance(eng::Value(table)["object_type"].GetString());
+        const eng::Value* type = table.Find("object_type");
+        auto document = ServerObjectFactory::CreateInstance(type ? type->GetString() : std::string());
         if (!document) continue;
         document->ParseResponse(table, true);
         AddHelperId(key);

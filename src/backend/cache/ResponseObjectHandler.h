@@ -108,7 +108,7 @@ public:
     std::string m_deletedDependantObjectID;
 
 private:
-    void ParseResponseData(eng::Table resources);
+    void ParseResponseData(const eng::Table& answer);
     void ParseHits(const eng::Table& resources);
     void ParseHelperObjects(const eng::Table& resources);
     void ParseExtraData(const eng::Table& resources);

@@ -1,6 +1,7 @@
 #include "platform/data/Value.h"
 
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
@@ -8,21 +9,44 @@ Table::Table(std::initializer_list<Member> members) {
     for (const auto& m : members) Set(m.first, m.second);
 }
 
+size_t Table::Slot(std::string_view key) const {
+    const size_t mask = m_index.size() - 1;
+    size_t slot = std::hash<std::string_view>()(key) & mask;
+    while (m_index[slot] != 0 && m_members[m_index[slot] - 1].first != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void Table::AddToIndex(size_t member) {
+    // Kept at most half full, so that a search ends soon.
+    if ((m_members.size() + 1) * 2 > m_index.size()) return Reindex();
+    m_index[Slot(m_members[member].first)] = uint32_t(member + 1);
+}
+
+void Table::Reindex() {
+    m_index.clear();
+    if (m_members.size() <= kIndexFrom) return;
+    size_t size = 32;
+    while (size < m_members.size() * 4) size *= 2;
+    m_index.assign(size, 0);
+    for (size_t i = 0; i < m_members.size(); ++i) m_index[Slot(m_members[i].first)] = uint32_t(i + 1);
+}
+
 const Value* Table::Find(std::string_view key) const {
+    if (!m_index.empty()) {
+        const uint32_t at = m_index[Slot(key)];
+        return at ? &m_members[at - 1].second : nullptr;
+    }
     for (const auto& m : m_members)
         if (m.first == key) return &m.second;
     return nullptr;
 }
 
-Value* Table::Find(std::string_view key) {
-    for (auto& m : m_members)
-        if (m.first == key) return &m.second;
-    return nullptr;
-}
+Value* Table::Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
 Value& Table::operator[](std::string_view key) {
     if (Value* v = Find(key)) return *v;
     m_members.emplace_back(std::string(key), Value());
+    if (!m_index.empty() || m_members.size() > kIndexFrom) AddToIndex(m_members.size() - 1);
     return m_members.back().second;
 }
 
@@ -32,12 +56,14 @@ void Table::Set(std::string key, Value value) {
         return;
     }
     m_members.emplace_back(std::move(key), std::move(value));
+    if (!m_index.empty() || m_members.size() > kIndexFrom) AddToIndex(m_members.size() - 1);
 }
 
 bool Table::Erase(std::string_view key) {
     for (auto it = m_members.begin(); it != m_members.end(); ++it) {
         if (it->first == key) {
             m_members.erase(it);
+            if (!m_index.empty()) Reindex();  // the members after it moved up
             return true;
         }
     }

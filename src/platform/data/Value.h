@@ -86,7 +86,9 @@ private:
     Data m_data;
 };
 
-/// A string-keyed table that keeps its members in insertion order, as the JSON readers produce them.
+/// A string-keyed table that keeps its members in insertion order, as the JSON readers produce them. A large
+/// table keeps an index of its keys by hash, so that finding a member costs the same in a table of fifty thousand
+/// as in one of ten. Members' keys are not to be changed through the iterators.
 class Table {
 public:
     using Member = std::pair<std::string, Value>;
@@ -114,7 +116,16 @@ public:
     bool operator==(const Table& other) const;
 
 private:
+    /// Tables with more members than this keep the index.
+    static constexpr size_t kIndexFrom = 12;
+
+    size_t Slot(std::string_view key) const;
+    void AddToIndex(size_t member);
+    void Reindex();
+
     std::vector<Member> m_members;
+    /// Open addressing: each slot holds a member's position plus one, or 0 when free; empty below kIndexFrom.
+    std::vector<uint32_t> m_index;
 };
 
 }  // namespace eng

@@ -141,3 +141,44 @@ TEST(JsonRoundTrip, StoredKindsComeBackEqual) {
     EXPECT_EQ((*back)["s"], t["s"]);
     EXPECT_EQ((*back)["l"], t["l"]);
 }
+
+// A large table finds its members by hash: every member is found after appends, replacements, erasures and a
+// copy, members keep their order, and a duplicate key in the text keeps its last value in its first place.
+TEST(JsonTable, LargeTablesFindEveryMemberInOrder) {
+    eng::Table table;
+    for (int i = 0; i < 2000; ++i) table.Set("k" + std::to_string(i), i);
+    table["k7"] = Value("seven");
+    table["extra"] = Value(true);
+    for (int i = 0; i < 2000; i += 3) EXPECT_TRUE(table.Erase("k" + std::to_string(i)));
+    EXPECT_FALSE(table.Erase("k0"));
+    const eng::Table copy = table;
+    for (const eng::Table* t : {static_cast<const eng::Table*>(&table), &copy}) {
+        for (int i = 0; i < 2000; ++i) {
+            const Value* v = t->Find("k" + std::to_string(i));
+            if (i % 3 == 0) {
+                EXPECT_EQ(v, nullptr) << i;
+            } else if (i == 7) {
+                ASSERT_NE(v, nullptr);
+                EXPECT_EQ(v->GetString(), "seven");
+            } else {
+                ASSERT_NE(v, nullptr) << i;
+                EXPECT_EQ(v->GetInt(), i);
+            }
+        }
+        EXPECT_TRUE(t->Contains("extra"));
+        EXPECT_FALSE(t->Contains("k2000"));
+    }
+    EXPECT_EQ(table.Size(), 2000u - 667u + 1u);
+    EXPECT_EQ(table.begin()->first, "k1");
+    EXPECT_EQ((table.end() - 1)->first, "extra");
+
+    std::string text = "{";
+    for (int i = 0; i < 500; ++i) text += "\"a" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"a3\":-3}";
+    auto read = Json::Decode(text);
+    ASSERT_TRUE(read && read->IsTable());
+    EXPECT_EQ(read->AsTable()->Size(), 500u);
+    EXPECT_EQ((*read)["a3"].GetInt(), -3);
+    EXPECT_EQ((read->AsTable()->begin() + 3)->first, "a3");
+    EXPECT_EQ((*read)["a499"].GetInt(), 499);
+}
