@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <random>
 
 namespace test {
@@ -140,7 +141,11 @@ void GameRig::Frame() {
         m_windowBackend->SetTarget(0, m_window->DrawableSize(), m_window->View());
     }
     engine.Frame();
-    if (m_window) m_window->Present();
+    if (m_window) {
+        const auto start = std::chrono::steady_clock::now();
+        m_window->Present();
+        m_lastPresentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
     if (engine.IsQuitting()) m_quit = true;
 }
 

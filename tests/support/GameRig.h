@@ -88,6 +88,9 @@ public:
     bool IsRunning() const { return !m_quit; }
     /// Plays in the game's window (GameRigOptions::window).
     bool InWindow() const { return m_window != nullptr; }
+    /// How long the last frame took to be shown in the window (the rasteriser finishing it and the copy to the
+    /// display), in milliseconds.
+    double LastPresentMs() const { return m_lastPresentMs; }
 
 private:
     void FeedPilot();
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<desktop::OffscreenGl> m_gl;
     std::unique_ptr<desktop::Window> m_window;
     desktop::GlBackend* m_windowBackend = nullptr;  // owned by the render system
+    double m_lastPresentMs = 0;
     std::vector<std::string> m_errors;
     std::vector<std::string> m_warnings;
     bool m_fingerDown = false;

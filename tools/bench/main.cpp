@@ -142,7 +142,9 @@ public:
     }
 
     // Frame times of `frames` frames with the finger down (the jet on) and a tank that never empties.
-    static std::vector<double> TimeFrames(test::GameRig& rig, int frames, bool draw) {
+    /// With `presents`, also how long each frame took to be shown in the window.
+    static std::vector<double> TimeFrames(test::GameRig& rig, int frames, bool draw,
+                                          std::vector<double>* presents = nullptr) {
         if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(draw);
         rig.SetAutoplay(false);
         rig.Press({test::GameRig::WIDTH / 2, test::GameRig::HEIGHT * 0.45f});
@@ -152,6 +154,7 @@ public:
             const auto start = Clock::now();
             rig.Frame();
             times.push_back(MillisecondsSince(start));
+            if (presents) presents->push_back(rig.LastPresentMs());
         }
         rig.Release();
         if (auto* render = eng::RenderSystem::Get()) render->SetDrawEveryFrame(rig.InWindow());
@@ -336,9 +339,11 @@ private:
         if (!m_shot.empty()) {
             if (auto failed = rig->Shot(m_shot)) std::fprintf(stderr, "no picture: %s\n", failed->c_str());
         }
-        std::vector<double> times = TimeFrames(*rig, 300, true);
+        std::vector<double> presents;
+        std::vector<double> times = TimeFrames(*rig, 300, true, &presents);
         m_rows.push_back(
             {"window", fmt::format("median frame ({} globules)", live), Percentile(times, 0.5), "ms", "< 8 ms"});
+        m_rows.push_back({"window", "of which showing it, median", Percentile(presents, 0.5), "ms", ""});
         m_rows.push_back({"window", "99th percentile frame", Percentile(times, 0.99), "ms", "< 12 ms"});
         m_rows.push_back({"window", "peak memory, race", PeakMb(), "MB", "< 120 MB"});
     }
