@@ -163,15 +163,15 @@ public:
 
     void Run(const std::string& scene) {
         if (scene == "launch") return LaunchScene();
-        if (scene == "race-draw") return RaceScene(400, true, "race-draw", "< 14 ms", "< 25 ms");
+        if (scene == "race-draw") return RaceScene(400, true, "race-draw", "< 8 ms", "< 12 ms");
         if (scene == "logic-500") return RaceScene(500, false, "logic-500", "< 1 ms", "");
         if (scene == "logic-2000") return RaceScene(2000, false, "logic-2000", "<= 5 x logic-500", "");
         if (scene == "level-change") return LevelChangeScene();
-        if (scene == "memory") return MemoryScene();
+        if (scene == "memory") return MemoryScene(false);
         if (scene == "driver") return DriverScene();
         if (scene == "parse") return ParseScene();
         if (scene == "window") return WindowScene();
-        if (scene == "window-races") return WindowRacesScene();
+        if (scene == "window-races") return MemoryScene(true);
         std::fprintf(stderr, "no scene named %s\n", scene.c_str());
     }
 
@@ -242,10 +242,17 @@ private:
         m_rows.push_back({"level-change", "slowest level load", Percentile(times, 1.0), "ms", ""});
     }
 
-    // Races again and again: each a level load, the countdown and a few seconds of spraying and climbing.
-    void MemoryScene() {
-        auto rig = Launch();
-        if (!ReachRace(*rig)) return Failed("memory", "no race was reached");
+    // Races again and again: each a level load, the countdown and a few seconds of spraying and climbing; in
+    // the game's window, drawn, when asked.
+    void MemoryScene(bool window) {
+        const char* name = window ? "window-races" : "memory";
+        std::unique_ptr<test::GameRig> rig;
+        try {
+            rig = Launch(window);
+        } catch (const std::exception& e) {
+            return Failed(name, e.what());
+        }
+        if (!ReachRace(*rig)) return Failed(name, "no race was reached");
         double after10 = 0;
         for (int race = 1; race <= 100; ++race) {
             LevelManager::Instance()->ResetLevel();
@@ -254,9 +261,10 @@ private:
             if (race == 10) after10 = ResidentMb();
         }
         const double after100 = ResidentMb();
-        m_rows.push_back({"memory", "resident after 10 races", after10, "MB", ""});
-        m_rows.push_back({"memory", "resident after 100 races", after100, "MB", ""});
-        m_rows.push_back({"memory", "growth from 10 to 100", after100 - after10, "MB", "< 5 MB"});
+        m_rows.push_back({name, "resident after 10 races", after10, "MB", ""});
+        m_rows.push_back({name, "resident after 100 races", after100, "MB", ""});
+        m_rows.push_back({name, "growth from 10 to 100", after100 - after10, "MB", "< 5 MB"});
+        if (window) m_rows.push_back({name, "peak memory", PeakMb(), "MB", "< 120 MB"});
     }
 
     void DriverScene() {
@@ -346,29 +354,6 @@ private:
         m_rows.push_back({"window", "of which showing it, median", Percentile(presents, 0.5), "ms", ""});
         m_rows.push_back({"window", "99th percentile frame", Percentile(times, 0.99), "ms", "< 12 ms"});
         m_rows.push_back({"window", "peak memory, race", PeakMb(), "MB", "< 120 MB"});
-    }
-
-    // A hundred drawn races in the window, each a level load, the countdown and a few seconds of play.
-    void WindowRacesScene() {
-        std::unique_ptr<test::GameRig> rig;
-        try {
-            rig = Launch(true);
-        } catch (const std::exception& e) {
-            return Failed("window-races", e.what());
-        }
-        if (!ReachRace(*rig)) return Failed("window-races", "no race was reached");
-        double after10 = 0;
-        for (int race = 1; race <= 100; ++race) {
-            LevelManager::Instance()->ResetLevel();
-            ReachRace(*rig, 30);
-            rig->Wait(4);
-            if (race == 10) after10 = ResidentMb();
-        }
-        const double after100 = ResidentMb();
-        m_rows.push_back({"window-races", "resident after 10 races", after10, "MB", ""});
-        m_rows.push_back({"window-races", "resident after 100 races", after100, "MB", ""});
-        m_rows.push_back({"window-races", "growth from 10 to 100", after100 - after10, "MB", "< 5 MB"});
-        m_rows.push_back({"window-races", "peak memory", PeakMb(), "MB", "< 120 MB"});
     }
 
     void Failed(const char* scene, const std::string& why) { m_rows.push_back({scene, why, 0, "", ""}); }
