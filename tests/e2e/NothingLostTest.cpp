@@ -68,7 +68,7 @@ protected:
         for (double t = 0; t < 240 && rig.IsRunning(); t += 0.25) {
             if (collected && Pressable("StartRace")) return true;
             const char* control = nullptr;
-            for (const char* name : {"Dismiss", "Close", "Collect"})
+            for (const char* name : {"Dismiss", "Collect"})
                 if (Pressable(name)) {
                     control = name;
                     break;

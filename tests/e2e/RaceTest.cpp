@@ -146,6 +146,20 @@ protected:
     std::unique_ptr<test::GameRig> m_rig;
 };
 
+TEST_F(Race, ThePrivacyQuestionIsLeftByDismissAfterAgreeing) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Has(State()["controls"], "TickBox"); }, 5)) << Joined(State()["controls"]);
+    Tap("TickBox");
+    m_rig->Frame();
+    Tap("Agree");
+    // The thank-you stage stays up, and its way on is the one every pop-up names alike.
+    ASSERT_TRUE(RunUntil([&] { return Has(State()["controls"], "Dismiss"); }, 3)) << Joined(State()["controls"]);
+    EXPECT_FALSE(State()["popups"].AsList()->empty());
+    Tap("Dismiss");
+    EXPECT_TRUE(RunUntil([&] { return State()["popups"].AsList()->empty(); }, 3)) << Joined(State()["popups"]);
+    EXPECT_TRUE(RunUntil([&] { return Has(State()["controls"], "StartRace") || RunnerState() == "RUNNING"; }, 8));
+}
+
 TEST_F(Race, AFreshInstallIsTaughtToSprayAndRacesTheNextLevelAgainstASprayingRival) {
     Launch();
     DismissPopups();

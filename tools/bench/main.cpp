@@ -112,7 +112,7 @@ public:
             auto shows = [controls](const char* name) {
                 return controls && std::find(controls->begin(), controls->end(), eng::Value(name)) != controls->end();
             };
-            for (const char* name : {"TickBox", "Agree", "Close", "Collect", "StartRace"}) {
+            for (const char* name : {"TickBox", "Agree", "Dismiss", "Collect", "StartRace"}) {
                 if (!shows(name) || (name == std::string_view("TickBox") && ticked)) continue;
                 ticked = ticked || name == std::string_view("TickBox");
                 rig.SetAutoplay(false);

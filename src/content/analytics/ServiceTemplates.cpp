@@ -64,7 +64,8 @@ void BuildGDPR(Object& root) {
     popup.m_footer = Label(card, "Footer", "", {0.5f, 0}, {420, 36}, {0, 22}, 20, true).Get<eng::Text>();
 
     Object& revoke = Box(card, "Revoke", {0.5f, 0}, {440, 150}, {0, 120});
-    Localise(Button(revoke, "Close", "", {0.5f, 0.5f}, {220, 96}, {0, 0}, kGo), "GDPR.OK")
+    // Once agreed, the only way on is the one that asks nothing more, named as every other such way out.
+    Localise(Button(revoke, "Dismiss", "", {0.5f, 0.5f}, {220, 96}, {0, 0}, kGo), "GDPR.OK")
         .Get<eng::Button>()
         ->m_onClick.Add(&popup, &core::PopUpBase::OnClosedPopUpPressed);
     revoke.SetActive(false);
