@@ -26,6 +26,12 @@ LocalServer::LocalServer(std::filesystem::path folder, std::string statePath) {
 
 LocalServer::~LocalServer() { m_server->Stop(); }
 
+std::string LocalServer::DeviceMembers() const {
+    return R"("hosts": {"backendLive": "live.test", "backendTest": "uat.test", "countersLive": "counters.test",)"
+           R"( "countersTest": "counters-uat.test", "content": "content.test"}, "connectTo": "127.0.0.1:)" +
+           std::to_string(m_port) + R"(", "caFile": ")" + m_authority.string() + "\"";
+}
+
 void LocalServer::InstallClient() const {
     desktop::CurlOptions options;
     options.connectTo = "127.0.0.1:" + std::to_string(m_port);

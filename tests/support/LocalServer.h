@@ -22,6 +22,8 @@ public:
     std::string DeviceJsonMembers() const;
     tools::DevServer& Server() { return *m_server; }
     int Port() const { return m_port; }
+    /// The members of device.json that send the game here (without the braces around them).
+    std::string DeviceMembers() const;
     const std::filesystem::path& AuthorityFile() const { return m_authority; }
 
 private:

@@ -54,6 +54,7 @@ struct DevServer::Impl {
     std::mutex mutex;  // guards everything below; handlers run under it
     std::vector<Endpoint> endpoints;
     std::vector<Override> overrides;
+    AnswerFilter filter;
     std::map<std::string, eng::Table> documents;
     std::vector<Player> players;
     std::vector<eng::Table> log;
@@ -229,6 +230,11 @@ struct DevServer::Impl {
 
         if (IsContentRequest(req)) {
             res.status = ServeContent(req, request, res);
+            if (AnswerFilter filter = Filter()) {
+                DevAnswer answer{res.status, res.body};
+                std::string type = res.get_header_value("Content-Type");
+                Deliver(filter(request, answer), answer, type.empty() ? "application/octet-stream" : type, res);
+            }
             std::lock_guard lock(mutex);
             Log(eng::Table{{"time", Now()},
                            {"method", req.method},
@@ -264,8 +270,12 @@ struct DevServer::Impl {
             answer = {chosen.status, chosen.body};
             signature = "overridden";
         }
-        res.status = answer.status;
-        res.set_content(answer.body, "application/json");
+        if (AnswerFilter filter = Filter()) {
+            Deliver(filter(request, answer), answer, "application/json", res);
+        } else {
+            res.status = answer.status;
+            res.set_content(answer.body, "application/json");
+        }
 
         std::lock_guard lock(mutex);
         Log(eng::Table{{"time", Now()},
@@ -278,6 +288,38 @@ struct DevServer::Impl {
     }
 
     DevAnswer Route(const httplib::Request& req, DevRequest& request, std::string& signature);
+
+    AnswerFilter Filter() {
+        std::lock_guard lock(mutex);
+        return filter;
+    }
+
+    // Writes the answer as the filter asked: late, whole, or cut off with the connection closed.
+    static void Deliver(const Delivery& delivery, const DevAnswer& answer, const std::string& type,
+                        httplib::Response& res) {
+        if (delivery.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delivery.delayMs));
+        res.status = answer.status;
+        res.body.clear();
+        switch (delivery.drop) {
+            case Delivery::Drop::None:
+                res.set_content(answer.body, type.c_str());
+                break;
+            case Delivery::Drop::AfterHeaders:
+                res.set_content_provider(answer.body.size() + 1, type.c_str(),
+                                         [](size_t, size_t, httplib::DataSink&) { return false; });
+                break;
+            case Delivery::Drop::MidBody: {
+                auto body = std::make_shared<std::string>(answer.body.empty() ? std::string("{") : answer.body);
+                res.set_content_provider(body->size() * 2, type.c_str(),
+                                         [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                             if (offset > 0) return false;
+                                             sink.write(body->data(), body->size());
+                                             return true;
+                                         });
+                break;
+            }
+        }
+    }
 
     // Tests steer a running server through these: POST _control/override {"path", "status", "body",
     // "delayMs", "times"}, DELETE _control/override, PUT _control/document/<name> with the document.
@@ -370,6 +412,11 @@ void DevServer::AddPlainEndpoint(const std::string& method, const std::string& p
 void DevServer::SetOverride(Override override) {
     std::lock_guard lock(m_impl->mutex);
     m_impl->overrides.insert(m_impl->overrides.begin(), std::move(override));
+}
+
+void DevServer::SetAnswerFilter(AnswerFilter filter) {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->filter = std::move(filter);
 }
 
 void DevServer::ClearOverrides() {

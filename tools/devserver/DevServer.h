@@ -68,6 +68,19 @@ public:
         int times = -1;
     };
     using Handler = std::function<DevAnswer(DevServer&, const DevRequest&)>;
+    /// What a filter does to the way an answer goes out, besides changing it.
+    struct Delivery {
+        enum class Drop {
+            None,
+            AfterHeaders,  ///< the status line and headers, then the connection closes
+            MidBody,       ///< the first half of a body of the announced length, then the connection closes
+        };
+        int delayMs = 0;
+        Drop drop = Drop::None;
+    };
+    /// Sees every answer before it goes out (the content host's too) and may change its status and body.
+    /// It runs on the server's thread without the server's lock.
+    using AnswerFilter = std::function<Delivery(const DevRequest&, DevAnswer&)>;
 
     explicit DevServer(Options options);
     ~DevServer();
@@ -82,6 +95,8 @@ public:
     /// The same for requests that carry a plain body instead of the backend's envelope (the analytics upload).
     void AddPlainEndpoint(const std::string& method, const std::string& path, Handler handler);
     void SetOverride(Override override);
+    /// One filter at a time; an empty one ends filtering.
+    void SetAnswerFilter(AnswerFilter filter);
     void ClearOverrides();
     /// Replaces an authored document ("settings", "levels", "products") for later answers.
     void SetDocument(const std::string& name, eng::Table document);
