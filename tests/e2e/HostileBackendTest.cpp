@@ -1,6 +1,7 @@
 // The real game against a server that answers every request badly, in each way it can, and in all ways at
 // once: it must never crash, log no exception, and always let the player into a race.
 #include "e2e/WaysOn.h"
+#include "platform/data/Json.h"
 #include "support/GameRig.h"
 #include "support/HostileBackend.h"
 #include "support/LocalServer.h"
@@ -47,6 +48,7 @@ public:
     }
     test::GameRig& Rig() { return *m_rig; }
     test::HostileBackend& Hostile() { return m_hostile; }
+    tools::DevServer& Server() { return m_server.Server(); }
     std::string Story() { return test::OnScreen(*m_rig) + "\nanswers changed:\n" + m_hostile.History(); }
 
     /// The pilot races until the level-complete screen comes, at most `seconds`.
@@ -81,6 +83,7 @@ void PlayAgainst(Session& session) {
     ASSERT_TRUE(test::ReachRace(session.Rig(), 60)) << session.Story();
     EXPECT_TRUE(session.Rig().Errors().empty()) << session.Story();
     session.Hostile().Pause();
+    session.Server().ClearOverrides();
     session.Launch();
     ASSERT_TRUE(test::ReachRace(session.Rig(), 60)) << session.Story();
     EXPECT_TRUE(session.Rig().Errors().empty()) << session.Story();
@@ -115,6 +118,30 @@ TEST(HostileBackend, EveryRequestAnsweredBadlyInEveryWayStillLetsThePlayerRace) 
         PlayAgainst(session);
         // The game did make that request, and got bad answers to it.
         EXPECT_GT(session.Hostile().Changed(), 0) << path;
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+TEST(HostileBackend, AnswersThatOnceStoppedTheGameStillLetThePlayerRace) {
+    // Found by the cases above: each answer, given to every request of its path.
+    struct Case {
+        const char* path;
+        eng::Table resources;
+    };
+    const Case cases[] = {
+        // The resources in their one-object layout, named by a standard key: the helpers' own table.
+        {"games-settings", eng::Table{{"object_id", "helper_objects"}}},
+        // A level list of which the build can load nothing.
+        {"pellomar/levels", eng::Table{{"object_id", "hits"}, {"hits", eng::Table{{"object_id", "level_order"}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} answers {}", c.path, eng::Json::Encode(c.resources).value_or("?")));
+        Session session({}, 0, Seed());
+        tools::DevServer::Override bad;
+        bad.path = c.path;
+        bad.body = tools::DevServer::Success(c.resources).body;
+        session.Server().SetOverride(bad);
+        PlayAgainst(session);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
