@@ -36,6 +36,19 @@ void DriverProbe::RemoveField(std::string_view name) {
     std::erase_if(fields, [&](const auto& f) { return f.first == name; });
 }
 
+Value DriverProbe::ReadField(std::string_view name) {
+    for (const auto& [field, read] : Current().fields) {
+        if (field != name) continue;
+        try {
+            return read();
+        } catch (const std::exception& e) {
+            Log::Exception("state field " + field, e.what());
+            return Value();
+        }
+    }
+    return Value();
+}
+
 Table DriverProbe::ReadFields() {
     Table out;
     for (const auto& [name, read] : Current().fields) {

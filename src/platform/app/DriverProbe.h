@@ -22,6 +22,8 @@ public:
     static void RemoveField(std::string_view name);
     /// The registered fields, in the order they were first set. A reader that throws gives null.
     static Table ReadFields();
+    /// One registered field, as `ReadFields` reads it; null when none has that name.
+    static Value ReadField(std::string_view name);
 
     /// Where the pilot puts the finger this frame: a point of the screen in pixels from the bottom left, or
     /// nothing for a lifted finger. Its input is only ever the finger, never a press of a control.
