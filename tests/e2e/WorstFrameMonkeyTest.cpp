@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -183,7 +184,17 @@ private:
 
     double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
     bool Chance(double p) { return Uniform(0, 1) < p; }
-    void Note(const std::string& what) { m_notes.push_back(fmt::format("{:6} {}", m_frame, what)); }
+    void Note(const std::string& what) {
+        // A run of the same note (a dead control tapped again and again) is one line.
+        if (what == m_lastNote) {
+            m_notes.back() = fmt::format("{:6} {} (x{})", m_noteFrame, what, ++m_noteRepeats);
+            return;
+        }
+        m_lastNote = what;
+        m_noteFrame = m_frame;
+        m_noteRepeats = 1;
+        m_notes.push_back(fmt::format("{:6} {}", m_frame, what));
+    }
     void Later(double seconds) { m_nextDecision = m_frame + std::max(1L, long(seconds * kSecond)); }
 
     void Tap(const std::string& control) {
@@ -329,31 +340,55 @@ private:
     std::vector<Event> m_events;
     std::vector<std::string> m_keys;
     std::vector<std::string> m_notes;
+    std::string m_lastNote;
+    long m_noteFrame = 0;
+    int m_noteRepeats = 0;
     std::optional<int64_t> m_lastCoins;
     int64_t m_coinsBeforeQuit = -1;
     std::optional<Payment> m_pay;
 };
+
+// The scout's game: the events of `frames` frames of play, and what the screen showed at each frame.
+struct Scouted {
+    std::vector<Event> events;
+    std::vector<std::string> keys;
+};
+Scouted Scout(const char* adverts, uint64_t seed, long frames) {
+    SCOPED_TRACE(fmt::format("scout, adverts {}, seed {}", adverts, seed));
+    Game scout(adverts, seed);
+    scout.PlayUntil(frames);
+    return {scout.Events(), scout.Keys()};
+}
+
+// Plays the scout's game again up to `frame`, acts there, and checks the way back into a race. A tap is tried
+// on each control that can be pressed at that frame, one game each.
+void Trial(const char* adverts, uint64_t seed, const Scouted& scouted, long frame, Act act, uint64_t pick) {
+    for (size_t control = 0;; ++control) {
+        Game game(adverts, seed);
+        game.PlayUntil(frame);
+        const bool same = size_t(game.FrameCount()) < scouted.keys.size() &&
+                          game.Keys()[size_t(game.FrameCount())] == scouted.keys[size_t(game.FrameCount())];
+        const size_t controls = eng::UiSystem::Get().PressableControls().size();
+        game.Act(act, act == Act::Tap ? control : pick);
+        EXPECT_TRUE(game.ReachRace(60)) << (same ? "" : "(the replay had parted from the scout's game)\n")
+                                        << test::OnScreen(game.Rig()) << "\n"
+                                        << game.Story();
+        game.Idle(6);
+        if (::testing::Test::HasFailure() || act != Act::Tap || control + 1 >= controls) return;
+    }
+}
 
 TEST(WorstFrameMonkey, ActsAroundEveryVisibleChangeAndTheGameAlwaysLeadsBackIntoARace) {
     const uint64_t seed = uint64_t(Setting("PELLOMAR_MONKEY_SEED", 1));
     const long trials = Setting("PELLOMAR_MONKEY_TRIALS", 6);
     const long scoutFrames = Setting("PELLOMAR_MONKEY_SECONDS", 100) * kSecond;
     for (const char* adverts : {"fill", "lateReward", "fail", "noFill"}) {
-        // The scout's game, with its events.
-        std::vector<Event> events;
-        std::vector<std::string> keys;
-        {
-            SCOPED_TRACE(fmt::format("scout, adverts {}, seed {}", adverts, seed));
-            Game scout(adverts, seed);
-            scout.PlayUntil(scoutFrames);
-            events = scout.Events();
-            keys = scout.Keys();
-            if (::testing::Test::HasFailure()) return;
-        }
-        ASSERT_GE(events.size(), 4u) << "the scout saw too little of the game";
+        const Scouted scouted = Scout(adverts, seed, scoutFrames);
+        if (::testing::Test::HasFailure()) return;
+        ASSERT_GE(scouted.events.size(), 4u) << "the scout saw too little of the game";
         std::mt19937_64 choose(seed * 7919 + std::hash<std::string>()(adverts));
         for (long t = 0; t < trials; ++t) {
-            const Event& event = events[choose() % events.size()];
+            const Event& event = scouted.events[choose() % scouted.events.size()];
             const long offset = long(choose() % 7) - 3;
             const uint64_t roll = choose() % 100;
             const Act act = roll < 55 ? Act::Tap : roll < 70 ? Act::Focus : roll < 80 ? Act::Network : Act::Restart;
@@ -361,23 +396,43 @@ TEST(WorstFrameMonkey, ActsAroundEveryVisibleChangeAndTheGameAlwaysLeadsBackInto
             const long frame = std::max(1L, event.frame + offset);
             SCOPED_TRACE(fmt::format("adverts {}, seed {}: {} at frame {} ({:+} from \"{}\")", adverts, seed, Name(act),
                                      frame, offset, event.what));
-            // A tap is tried on each control that can be pressed at that frame, one game each.
-            for (size_t control = 0;; ++control) {
-                Game game(adverts, seed);
-                game.PlayUntil(frame);
-                const bool same = size_t(game.FrameCount()) < keys.size() &&
-                                  game.Keys()[size_t(game.FrameCount())] == keys[size_t(game.FrameCount())];
-                const size_t controls = eng::UiSystem::Get().PressableControls().size();
-                game.Act(act, act == Act::Tap ? control : pick);
-                EXPECT_TRUE(game.ReachRace(60)) << (same ? "" : "(the replay had parted from the scout's game)\n")
-                                                << test::OnScreen(game.Rig()) << "\n"
-                                                << game.Story();
-                game.Idle(6);
-                if (::testing::Test::HasFailure()) return;
-                if (act != Act::Tap || control + 1 >= controls) break;
-            }
+            Trial(adverts, seed, scouted, frame, act, pick);
+            if (::testing::Test::HasFailure()) return;
         }
     }
 }
+
+// What the monkey found, kept as trials of their own: the game, the event (its first showing) and the offset.
+struct Kept {
+    const char* name;
+    const char* adverts;
+    uint64_t seed;
+    const char* event;
+    long offset;
+    Act act;
+};
+
+void PrintTo(const Kept& kept, std::ostream* out) { *out << kept.name; }
+
+class KeptMoments : public ::testing::TestWithParam<Kept> {};
+
+TEST_P(KeptMoments, LeadBackIntoARace) {
+    const Kept& c = GetParam();
+    SCOPED_TRACE(
+        fmt::format("adverts {}, seed {}: {} {:+} from \"{}\"", c.adverts, c.seed, Name(c.act), c.offset, c.event));
+    const Scouted scouted = Scout(c.adverts, c.seed, 100 * kSecond);
+    auto event =
+        std::find_if(scouted.events.begin(), scouted.events.end(), [&](const Event& e) { return e.what == c.event; });
+    ASSERT_NE(event, scouted.events.end()) << "the scout's game has changed; find the moment again";
+    Trial(c.adverts, c.seed, scouted, event->frame + c.offset, c.act, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorstFrameMonkey, KeptMoments,
+    ::testing::Values(
+        // Double's advert closed and Collect tapped before its reward came: Collect and Double stay, dead.
+        Kept{"CollectAsDoublesAdvertCloses", "fill", 1, "advert ends", -3, Act::Tap},
+        Kept{"DismissDoublesAdvertAndCollectAtOnce", "fill", 3, "pop-ups [] to [PopUpProgressReward ]", -3, Act::Tap}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
