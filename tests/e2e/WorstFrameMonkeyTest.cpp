@@ -7,7 +7,7 @@
 // each level's earnings must be paid exactly once, doubled or tripled only when that was asked for.
 //
 // PELLOMAR_MONKEY_SEED picks another game, PELLOMAR_MONKEY_TRIALS how many trials each advert behaviour gets,
-// PELLOMAR_MONKEY_SECONDS how long the scout plays.
+// PELLOMAR_MONKEY_SECONDS how long the scout plays, PELLOMAR_MONKEY_ADVERTS ("fail,noFill") which behaviours.
 #include "e2e/WaysOn.h"
 #include "platform/app/DriverProbe.h"
 #include "platform/ui/UiSystem.h"
@@ -382,7 +382,9 @@ TEST(WorstFrameMonkey, ActsAroundEveryVisibleChangeAndTheGameAlwaysLeadsBackInto
     const uint64_t seed = uint64_t(Setting("PELLOMAR_MONKEY_SEED", 1));
     const long trials = Setting("PELLOMAR_MONKEY_TRIALS", 6);
     const long scoutFrames = Setting("PELLOMAR_MONKEY_SECONDS", 100) * kSecond;
+    const char* only = std::getenv("PELLOMAR_MONKEY_ADVERTS");
     for (const char* adverts : {"fill", "lateReward", "fail", "noFill"}) {
+        if (only && std::string(only).find(adverts) == std::string::npos) continue;
         const Scouted scouted = Scout(adverts, seed, scoutFrames);
         if (::testing::Test::HasFailure()) return;
         ASSERT_GE(scouted.events.size(), 4u) << "the scout saw too little of the game";
