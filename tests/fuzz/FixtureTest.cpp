@@ -51,6 +51,31 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzFixtures,
                          ::testing::Values("json", "bucket", "archive", "snapshot", "answer", "ghost"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Each fuzzer's dictionary is the one the record types and the packaged documents give today: a record key
+// added since is in it too. `fuzz-seeds <assets> <folder> tests/fuzz/dictionaries` writes them anew.
+TEST(FuzzFixtures, EveryDictionaryHoldsTheKeysOfTodaysRecords) {
+    for (const fuzz::Target& target : fuzz::Targets()) {
+        SCOPED_TRACE(target.name);
+        const std::string kept = ReadAll(fs::path(PELLOMAR_FUZZ_DICTIONARIES) / (std::string(target.name) + ".dict"));
+        EXPECT_EQ(kept, fuzz::Dictionary(target, PELLOMAR_ASSETS_FOLDER));
+    }
+}
+
+// A sealed target's inside, sealed again, reads as the same file.
+TEST(FuzzFixtures, ASealedInputOpensAndClosesAsItWas) {
+    const fuzz::Target* snapshot = fuzz::FindTarget("snapshot");
+    ASSERT_TRUE(snapshot && snapshot->unwrap && snapshot->wrap);
+    int opened = 0;
+    for (const fs::path& file : FilesUnder(fs::path(PELLOMAR_FUZZ_FIXTURES) / "snapshot")) {
+        const std::string bytes = ReadAll(file);
+        auto inner = snapshot->unwrap(bytes);
+        if (!inner || inner->empty()) continue;  // a file of no record seals as none
+        EXPECT_EQ(snapshot->unwrap(snapshot->wrap(*inner)), inner) << file.filename();
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+}
+
 // The real files every reader meets: levels, settings and rival runs go through the JSON and run readers.
 TEST(FuzzFixtures, PackagedFilesReadAsTheyAre) {
     const fuzz::Target* json = fuzz::FindTarget("json");

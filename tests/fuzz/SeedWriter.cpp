@@ -1,9 +1,12 @@
 // Writes the starting corpus of every fuzz target with the project's own writers, so that the fuzzers begin
-// from well-formed records of each kind: `fuzz-seeds <folder>` fills <folder>/<target>/.
+// from well-formed records of each kind: `fuzz-seeds <assets> <folder> [<dictionaries>]` fills
+// <folder>/<target>/, and with a third folder writes each target's dictionary there as <target>.dict.
 #include "backend/cache/ServerCache.h"
 #include "backend/cache/ValueArchive.h"
+#include "backend/objects/ServerObjectFactory.h"
 #include "backend/server/Server.h"
 #include "core/utils/JsonSerializer.h"
+#include "fuzz/FuzzTargets.h"
 #include "kit/ghosts/GhostData.h"
 #include "platform/data/Json.h"
 #include "settings/document/GameSettingsRecord.h"
@@ -40,12 +43,18 @@ eng::Value Sample() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fuzz-seeds <assets folder> <output folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: fuzz-seeds <assets folder> <output folder> [<dictionary folder>]\n");
         return 2;
     }
     const fs::path assets = argv[1];
     const fs::path out = argv[2];
+    if (argc == 4) {
+        fs::create_directories(argv[3]);
+        for (const fuzz::Target& target : fuzz::Targets())
+            std::ofstream(fs::path(argv[3]) / (std::string(target.name) + ".dict"), std::ios::trunc)
+                << fuzz::Dictionary(target, assets);
+    }
     const std::string sample = *eng::Json::Encode(Sample());
 
     Write(out, "json", "sample.json", sample);
@@ -78,6 +87,49 @@ int main(int argc, char** argv) {
         {"helper_objects", eng::Table{{"settings", settings}}},
         {"extra_data", eng::Table{{"creation_key", "k"}}}};
     Write(out, "answer", "player-and-settings.json", *eng::Json::Encode(eng::Value(std::move(answer))));
+
+    // One object of every record type, as the backend sends it (its fields with their kinds), in an answer of
+    // its own, in the one-object layout, and all together in one snapshot with a request saved for later.
+    backend::ServerCache everything(nullptr);
+    eng::Table allHits;
+    eng::List allOrder;
+    for (const std::string& type : backend::ServerObjectFactory::RegisteredTypes()) {
+        auto object = backend::ServerObjectFactory::CreateInstance(type);
+        if (!object) continue;
+        const std::string id = type + "-1";
+        eng::Table fields = object->GenerateHashTable(false);
+        fields.Set("object_id", id);
+        fields.Set("object_type", type);
+        fields.Set("updated_on", int64_t(1767225600000));
+        Write(out, "answer", (type + ".json").c_str(),
+              *eng::Json::Encode(eng::Table{{"hits", eng::Table{{id, fields}}}, {"order", eng::List{id}}}));
+        Write(out, "answer", (type + "-alone.json").c_str(),
+              *eng::Json::Encode(eng::Table{{"object_id", id}, {id, fields}}));
+        object->ParseResponse(fields, true);
+        object->SetWriteToDisk();
+        everything.SetObject(id, object);
+        allHits.Set(id, fields);
+        allOrder.push_back(id);
+    }
+    Write(out, "answer", "every-type.json",
+          *eng::Json::Encode(eng::Table{{"hits", allHits}, {"order", allOrder}, {"extra_data", eng::Table{}}}));
+    eng::Value record = everything.BuildRecord();
+    record["localCache"]["saved_request_0"] = eng::Table{
+        {"method", "PUT"},
+        {"endpoint", "users"},
+        {"uriObject", "player-1"},
+        {"action", ""},
+        {"requestHash", "h"},
+        {"signedText", "s"},
+        {"urlOverride", ""},
+        {"utcOffset", int64_t(3600)},
+        {"requestData",
+         eng::Table{
+             {"args", eng::Table{{"name", "x"}}}, {"time", int64_t(5)}, {"uri", "/users"}, {"argsString", "{}"}}},
+        {"saveRequestOnExit", true},
+        {"forceDoRequest", false}};
+    Write(out, "snapshot", "every-type.bin", backend::ServerCache::EncodeCompressed(record));
+    Write(out, "archive", "every-type.bin", backend::ValueArchive::Encode(record));
 
     for (const auto& entry : fs::directory_iterator(assets / "GhostData")) {
         auto run = kit::GhostData::FromJson(*eng::Json::Decode(ReadAll(entry.path())));

@@ -51,4 +51,10 @@ std::optional<std::string> ServerObjectFactory::GetObjectType(std::type_index ty
 
 bool ServerObjectFactory::IsRegistered(const std::string& objectType) { return Find(objectType) != nullptr; }
 
+std::vector<std::string> ServerObjectFactory::RegisteredTypes() {
+    std::vector<std::string> names;
+    for (const Registration& r : Registrations()) names.push_back(r.name);
+    return names;
+}
+
 }  // namespace backend

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace backend {
 
@@ -24,6 +25,8 @@ public:
     static std::optional<std::string> GetObjectType(const ServerObjectDocument& document);
     static std::optional<std::string> GetObjectType(std::type_index type);
     static bool IsRegistered(const std::string& objectType);
+    /// Every registered name, in registration order.
+    static std::vector<std::string> RegisteredTypes();
 
 private:
     static void Register(const std::string& objectType, std::type_index type,
