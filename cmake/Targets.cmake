@@ -17,7 +17,7 @@ function(pellomar_module name folder)
   add_library(${name} MODULE ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  if(NOT PELLOMAR_SANITIZE)  # the sanitizers' runtime comes with the executable
+  if(NOT PELLOMAR_SANITIZE AND NOT PELLOMAR_TSAN)  # the sanitizers' runtime comes with the executable
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
   set_target_properties(${name} PROPERTIES PREFIX "lib" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
