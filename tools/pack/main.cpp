@@ -144,6 +144,9 @@ int main(int argc, char** argv) {
         };
 
         auto document = ReadSettings(configs / "GameSettings.json");
+        // The packaged values stand in for served ones that are out of range, so they must be in range.
+        if (document->KeepBuiltInValues(nullptr) > 0)
+            throw Failure("GameSettings.json: values outside their ranges, as logged above");
         keep("settings", document);
 
         const eng::Value list = ReadDocument(configs / "Levels.json");

@@ -3,6 +3,7 @@
 #include "backend/objects/KeyTable.h"
 #include "backend/objects/ServerObjectBase.h"
 #include "backend/objects/ValueConversion.h"
+#include "platform/data/Json.h"
 #include "platform/scene/Log.h"
 
 #include <map>
@@ -120,6 +121,9 @@ struct FieldKind<std::shared_ptr<R>, std::enable_if_t<std::is_base_of_v<ServerOb
     static eng::Value WriteElement(const std::shared_ptr<R>& slot, bool onlyUploadable) {
         return slot ? eng::Value(slot->GenerateHashTable(onlyUploadable)) : eng::Value();
     }
+    static int KeepBuiltIn(std::shared_ptr<R>& field, const std::shared_ptr<R>* builtIn) {
+        return field ? field->KeepBuiltInValues(builtIn ? builtIn->get() : nullptr) : 0;
+    }
 };
 
 /// An array; absent differs from empty, and an empty list leaves an array as it was unless asked otherwise.
@@ -162,6 +166,18 @@ struct FieldKind<std::optional<std::vector<E>>> {
         if (value.IsList()) Read(slot, value, initEmptyArrays);
     }
     static eng::Value WriteElement(const Field& slot, bool onlyUploadable) { return Write(slot, onlyUploadable); }
+    // The element at the same index of the built-in array stands for each element.
+    static int KeepBuiltIn(Field& field, const Field* builtIn)
+        requires requires(E& e, const E* b) { FieldKind<E>::KeepBuiltIn(e, b); }
+    {
+        if (!field) return 0;
+        int settled = 0;
+        for (size_t i = 0; i < field->size(); ++i) {
+            const E* standIn = builtIn && *builtIn && i < (*builtIn)->size() ? &(**builtIn)[i] : nullptr;
+            settled += FieldKind<E>::KeepBuiltIn((*field)[i], standIn);
+        }
+        return settled;
+    }
 
 private:
     static eng::Value WriteElementOf(const E& element, bool onlyUploadable) {
@@ -229,6 +245,11 @@ FieldMapping MakeMapping(std::string key, std::string name, T R::* member, bool 
     mapping.load = [member](ServerObjectBase& object, const eng::Value& value) {
         FieldKind<T>::Load(static_cast<R&>(object).*member, value);
     };
+    if constexpr (requires(T& field, const T* builtIn) { FieldKind<T>::KeepBuiltIn(field, builtIn); })
+        mapping.keepBuiltIn = [member](ServerObjectBase& object, const ServerObjectBase* builtIn) {
+            return FieldKind<T>::KeepBuiltIn(static_cast<R&>(object).*member,
+                                             builtIn ? &(static_cast<const R&>(*builtIn).*member) : nullptr);
+        };
     return mapping;
 }
 }  // namespace detail
@@ -248,25 +269,45 @@ struct Range {
 };
 
 /// Declares that the JSON key `key` fills the number `member` with a value inside `range`. A value outside it,
-/// from an answer or from the snapshot, leaves the field as it was (its default in a new record), with one
-/// log line: one mistake in a served document must not reach every player's game.
+/// from an answer or from the snapshot, is refused: the field keeps what it held (its default in a new record)
+/// until `KeepBuiltInValues` gives it the packaged document's value, which says so in one log line. The
+/// snapshot keeps the refused value as it came, so that every later start judges it again by the packaged
+/// document of its own build: one mistake in a served document must not reach every player's game.
 template <class R, class T>
 FieldMapping Key(std::string key, T R::* member, Range range) {
     static_assert(std::is_arithmetic_v<T>, "a range bounds a number");
     FieldMapping mapping = Key(key, member);
     auto guarded = [member, range, key](auto inner) {
-        return [member, range, key, inner](ServerObjectBase& object, const auto&... arguments) {
+        return [member, range, key, inner](ServerObjectBase& object, const eng::Value& value, const auto&... rest) {
             T& field = static_cast<R&>(object).*member;
             const T before = field;
-            inner(object, arguments...);
-            if (range.Holds(double(field))) return;
-            eng::Log::Warning("settings: {} {} is outside {} to {}; {} is kept", key, field, range.min, range.max,
-                              before);
+            inner(object, value, rest...);
+            if (range.Holds(double(field))) {
+                object.Accept(key);
+                return;
+            }
             field = before;
+            object.Refuse(key, value);
         };
     };
     mapping.read = guarded(mapping.read);
     mapping.load = guarded(mapping.load);
+    mapping.save = [key, save = mapping.save](const ServerObjectBase& object) {
+        const ServerObjectBase::RefusedValue* refused = object.FindRefused(key);
+        return refused ? refused->value : save(object);
+    };
+    mapping.keepBuiltIn = [member, range, key](ServerObjectBase& object, const ServerObjectBase* builtIn) {
+        ServerObjectBase::RefusedValue* refused = object.FindRefused(key);
+        if (!refused || refused->settled) return 0;
+        refused->settled = true;
+        T& field = static_cast<R&>(object).*member;
+        const bool packaged = builtIn && !builtIn->FindRefused(key);
+        if (packaged) field = static_cast<const R&>(*builtIn).*member;
+        eng::Log::Warning("settings: {} {} is outside {} to {}; the {} value {} is kept", key,
+                          eng::Json::Encode(refused->value).value_or("?"), range.min, range.max,
+                          packaged ? "packaged" : "default", field);
+        return 1;
+    };
     return mapping;
 }
 

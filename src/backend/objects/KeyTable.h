@@ -22,6 +22,9 @@ struct FieldMapping {
     std::function<eng::Value(const ServerObjectBase&, bool onlyUploadable)> write;
     std::function<eng::Value(const ServerObjectBase&)> save;
     std::function<void(ServerObjectBase&, const eng::Value&)> load;
+    /// For a field that holds records or refuses values outside a range: gives each refused value the one
+    /// that `builtIn` (the same record in the packaged document, or none) holds there; the number given.
+    std::function<int(ServerObjectBase&, const ServerObjectBase* builtIn)> keepBuiltIn;
 };
 
 /// The ordered fields of one record class. A key declared twice keeps its first declaration.

@@ -1,5 +1,7 @@
 #include "backend/objects/ServerObjectBase.h"
 
+#include <utility>
+
 namespace backend {
 
 void ServerObjectBase::ParseResponse(const eng::Table& table, bool populateNow) {
@@ -56,6 +58,34 @@ void ServerObjectBase::Load(const eng::Value& saved) {
     for (const auto& [name, value] : *table)
         if (const FieldMapping* field = Keys().FindByName(name)) field->load(*this, value);
     m_populated = true;
+}
+
+void ServerObjectBase::Refuse(const std::string& key, eng::Value value) {
+    Accept(key);
+    m_refused.push_back({key, std::move(value)});
+}
+
+void ServerObjectBase::Accept(const std::string& key) {
+    std::erase_if(m_refused, [&key](const RefusedValue& refused) { return refused.key == key; });
+}
+
+const ServerObjectBase::RefusedValue* ServerObjectBase::FindRefused(const std::string& key) const {
+    for (const RefusedValue& refused : m_refused)
+        if (refused.key == key) return &refused;
+    return nullptr;
+}
+
+ServerObjectBase::RefusedValue* ServerObjectBase::FindRefused(const std::string& key) {
+    return const_cast<RefusedValue*>(std::as_const(*this).FindRefused(key));
+}
+
+int ServerObjectBase::KeepBuiltInValues(const ServerObjectBase* builtIn) {
+    // Only a record of this very class can stand for this one.
+    if (builtIn && &builtIn->Keys() != &Keys()) builtIn = nullptr;
+    int settled = 0;
+    for (const FieldMapping& field : Keys().Fields())
+        if (field.keepBuiltIn) settled += field.keepBuiltIn(*this, builtIn);
+    return settled;
 }
 
 }  // namespace backend

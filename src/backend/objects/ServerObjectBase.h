@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -42,7 +43,25 @@ public:
     eng::Value Save() const;
     void Load(const eng::Value& saved);
 
+    /// A value that a field declared with a range refused, as it came: the snapshot stores it so, and every
+    /// read of the snapshot refuses it again.
+    struct RefusedValue {
+        std::string key;
+        eng::Value value;
+        bool settled = false;  ///< the field has been given its built-in value
+    };
+    void Refuse(const std::string& key, eng::Value value);
+    void Accept(const std::string& key);
+    const RefusedValue* FindRefused(const std::string& key) const;
+    RefusedValue* FindRefused(const std::string& key);
+
+    /// Gives every field here and in the nested records that refused a value the value that `builtIn`, the
+    /// same record in the document the game is packaged with, holds there (matched by key and list index),
+    /// or leaves its default where there is none; one log line for each. Returns how many it settled.
+    int KeepBuiltInValues(const ServerObjectBase* builtIn);
+
 private:
+    std::vector<RefusedValue> m_refused;
     std::optional<eng::Table> m_responseData;
     bool m_populated = false;
     bool m_writeToDisk = false;

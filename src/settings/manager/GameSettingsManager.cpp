@@ -17,8 +17,16 @@ void GameSettingsManager::Initialise(IDelegate* delegate) {
     m_delegate = delegate;
     backend::ServerEvents::NewPlayer.Add(this, &GameSettingsManager::HandleNewPlayer);
     m_server = std::make_unique<backend::GameSettingsServer>(*this);
-    std::shared_ptr<GameSettings> authored = delegate ? delegate->GetGameSettings() : nullptr;
-    m_gameSettings = authored ? authored : std::make_shared<GameSettings>();
+    m_packaged = delegate ? delegate->GetGameSettings() : nullptr;
+    if (m_packaged) m_packaged->KeepBuiltInValues(nullptr);
+    m_gameSettings = m_packaged ? m_packaged : std::make_shared<GameSettings>();
+}
+
+void GameSettingsManager::TakeDocument(std::shared_ptr<GameSettings> document) {
+    // A served value outside its range plays as the packaged game does. Each document is settled once, before
+    // it becomes current; the object cache may hand the same one over again.
+    document->KeepBuiltInValues(m_packaged.get());
+    m_gameSettings = std::move(document);
 }
 
 const std::shared_ptr<GameSettings>& GameSettingsManager::GetGameSettings() {
@@ -61,7 +69,7 @@ void GameSettingsManager::GetGameSettingsSuccess(const backend::Answer& answer) 
     if (!document) document = answer->GetHit<GameSettings>("settings");
     if (!document) return;
     // A later answer replaces the reference; a document once current is never edited.
-    m_gameSettings = document;
+    TakeDocument(std::move(document));
     if (auto* server = backend::Server::Current()) server->WriteOutCache(false);
     GameSettingsEvents::SendGameSettingsUpdatedEvent();
     SendGameSettingsReceivedAnalyticEvent();
@@ -70,7 +78,7 @@ void GameSettingsManager::GetGameSettingsSuccess(const backend::Answer& answer) 
 void GameSettingsManager::GetGameSettingsCache(const backend::Answer& answer) {
     m_hasSettings = true;
     if (!answer) return;
-    if (auto document = answer->GetHit<GameSettings>("settings")) m_gameSettings = document;
+    if (auto document = answer->GetHit<GameSettings>("settings")) TakeDocument(std::move(document));
 }
 
 void GameSettingsManager::GetGameSettingsFail() { m_requestSent = false; }

@@ -50,8 +50,11 @@ public:
 
 private:
     void SendGameSettingsReceivedAnalyticEvent();
+    /// Makes a document from the backend current, its values outside their ranges replaced by the packaged ones.
+    void TakeDocument(std::shared_ptr<GameSettings> document);
 
     std::shared_ptr<GameSettings> m_gameSettings;
+    std::shared_ptr<GameSettings> m_packaged;  ///< the document the game is packaged with, if any
     int64_t m_lastGameSettingsRequestTime = 0;
     bool m_requestSent = false;
     int64_t m_requestSentTime = 0;  ///< epoch ms of the last request

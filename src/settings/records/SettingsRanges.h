@@ -5,7 +5,8 @@
 namespace settings {
 
 /// The few ranges within which the settings records read their counts, waits and amounts. Each is generous:
-/// a value outside is a mistake in the document, and the field keeps its default instead (`backend::Range`).
+/// a value outside is a mistake in the document, and the field takes the value that the packaged document
+/// gives it instead (`backend::Range`). The packaged document itself must keep within them.
 struct SettingsRanges {
     /// ms of a wait that holds a screen, a pop-up, the loading screen or the foam tank: a minute at most.
     static constexpr backend::Range WAIT_MS{0, 60000};
