@@ -2,8 +2,12 @@
 // amount in it that is far out of its range must neither ruin a save nor trap the player, now or at a later
 // start.
 #include "AdsGame.h"
+#include "game/level/Platform.h"
+#include "game/level/WorldManager.h"
 #include "platform/data/Json.h"
 #include "platform/data/Value.h"
+#include "platform/scene/Engine.h"
+#include "settings/manager/GameSettingsInterface.h"
 #include "support/GameRig.h"
 #include "support/LocalServer.h"
 #include "support/TempFolder.h"
@@ -14,6 +18,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,14 +81,37 @@ std::string Controls() {
     return text;
 }
 
+/// The document the game is packaged with, as the game reads it.
+std::shared_ptr<settings::GameSettings> Packaged() { return settings::GameSettingsInterface().GetGameSettings(); }
+
+/// What one race came to: the coins held once the next level's start screen came, and the most steps the
+/// end-of-level staircase had.
+struct Race {
+    int64_t coins = -1;
+    size_t steps = 0;
+    bool operator==(const Race&) const = default;
+};
+
+size_t Steps() {
+    std::vector<Platform*> steps;
+    eng::Engine::Get().FindAll(steps);
+    return steps.size();
+}
+
 // The pilot races one level and leaves the level-complete screen by its plain ways out; true when the start
 // screen of the next level comes. Coins never fall meanwhile, and no screen goes a minute without a control.
-bool PlayOne(test::GameRig& rig) {
+bool PlayOne(test::GameRig& rig, Race* seen = nullptr) {
     bool collected = false;
     int64_t coins = Coins(rig);
     double idle = 0;
+    Race race;
     for (double t = 0; t < 300 && rig.IsRunning(); t += 0.25) {
-        if (collected && Pressable("StartRace")) return true;
+        race.steps = std::max(race.steps, Steps());
+        if (collected && Pressable("StartRace")) {
+            race.coins = Coins(rig);
+            if (seen) *seen = race;
+            return true;
+        }
         const int64_t now = Coins(rig);
         EXPECT_GE(now, coins) << "coins fell";
         coins = now;
@@ -118,17 +146,32 @@ bool PlayOne(test::GameRig& rig) {
 }  // namespace
 
 // The tutorial and the first race with its staircase, each paid and left within a sane time; coins stay at
-// zero or above and far inside what a race can pay.
+// zero or above and far inside what a race can pay. Where the wild value is a race's pay or the staircase's
+// steps, the races play as those of the packaged game (the same seed and taps give the same run), and one
+// log line names the packaged value kept.
 TEST(SettingsBounds, AWildValueNeitherTrapsThePlayerNorSpoilsTheCoins) {
+    enum class AsPackaged { NotCompared, Races };
     struct Case {
         const char *path, *adverts;
         Value value;
+        AsPackaged compare = AsPackaged::NotCompared;
     };
-    for (const auto& [path, adverts, value] :
-         {Case{"pellomarSettings.economySettings.baseEarnings", "fill", 2147483647},
-          {"pellomarSettings.economySettings.earningsIncrease", "fill", 2147483647},
-          {"pellomarSettings.economySettings.baseEarnings", "fill", -100000},
-          {"pellomarSettings.yardStickSettings.numPlatforms", "fill", 200000},
+    std::vector<Race> packaged;
+    {
+        BadSettings game("fill");
+        auto rig = game.Launch();
+        for (int race = 0; race < 2; ++race) ASSERT_TRUE(PlayOne(*rig, &packaged.emplace_back()));
+        const auto document = Packaged();
+        ASSERT_TRUE(document && document->pellomarSettings && document->pellomarSettings->yardStickSettings);
+        EXPECT_EQ(packaged[1].steps, size_t(document->pellomarSettings->yardStickSettings->numPlatforms));
+        EXPECT_GT(packaged[0].coins, 0);
+        EXPECT_GT(packaged[1].coins, packaged[0].coins);
+    }
+    for (const auto& [path, adverts, value, compare] :
+         {Case{"pellomarSettings.economySettings.baseEarnings", "fill", 2147483647, AsPackaged::Races},
+          {"pellomarSettings.economySettings.earningsIncrease", "fill", 2147483647, AsPackaged::Races},
+          {"pellomarSettings.economySettings.baseEarnings", "fill", -100000, AsPackaged::Races},
+          {"pellomarSettings.yardStickSettings.numPlatforms", "fill", 200000, AsPackaged::Races},
           {"gameplaySettings.progressRewardSettings.fillLerpTime", "fill", 2147483647},
           {"gameplaySettings.progressRewardSettings.stillLockedContinueTime", "fill", 2147483647},
           {"levelCompleteVideoRewardButton.collectButtonDelayTime", "fail", 2147483647}}) {
@@ -136,11 +179,24 @@ TEST(SettingsBounds, AWildValueNeitherTrapsThePlayerNorSpoilsTheCoins) {
         BadSettings game(adverts);
         game.Set(path, value);
         auto rig = game.Launch();
-        for (int race = 0; race < 2; ++race) {
+        for (size_t race = 0; race < 2; ++race) {
             SCOPED_TRACE(race);
-            if (!PlayOne(*rig)) break;
+            Race seen;
+            if (!PlayOne(*rig, &seen)) break;
             EXPECT_GE(Coins(*rig), 0);
             EXPECT_LT(Coins(*rig), 100000);
+            if (compare == AsPackaged::Races) {
+                EXPECT_EQ(seen.coins, packaged[race].coins) << "coins after the race";
+                EXPECT_EQ(seen.steps, packaged[race].steps) << "steps of the staircase";
+            }
+        }
+        if (compare == AsPackaged::Races) {
+            const std::string key = std::string(path).substr(std::string(path).rfind('.') + 1);
+            size_t lines = 0;
+            for (const std::string& line : rig->Warnings())
+                lines += line.find("settings: " + key + " ") != std::string::npos &&
+                         line.find("the packaged value") != std::string::npos;
+            EXPECT_EQ(lines, 1u) << "one line names the value kept";
         }
         EXPECT_TRUE(rig->Errors().empty());
     }
@@ -170,7 +226,7 @@ TEST(SettingsBounds, ANegativeTimeAwayTakesNoCoins) {
 }
 
 // A world of two billion levels: past the tutorial, the start screen shows the world's progress, at the
-// download and at every start after it.
+// download and at every start after it, and the world has the levels that the packaged document gives it.
 TEST(SettingsBounds, AHugeWorldStillLaunches) {
     BadSettings game("fill");
     game.Set("pellomarSettings.worldOrderSettings.worldOrder.0.numLevelsInWorld", 2147483647);
@@ -186,6 +242,13 @@ TEST(SettingsBounds, AHugeWorldStillLaunches) {
             rig->Wait(0.25);
         }
         EXPECT_TRUE(reachable) << Controls();
+        const auto document = Packaged();
+        ASSERT_TRUE(document && document->pellomarSettings && document->pellomarSettings->worldOrderSettings &&
+                    document->pellomarSettings->worldOrderSettings->worldOrder);
+        const auto& first = document->pellomarSettings->worldOrderSettings->worldOrder->front();
+        ASSERT_TRUE(first && first->numLevelsInWorld > 0);
+        ASSERT_NE(WorldManager::Existing(), nullptr);
+        EXPECT_EQ(WorldManager::Existing()->GetNumLevelsForWorld(first->worldClientID), first->numLevelsInWorld);
         EXPECT_TRUE(rig->Errors().empty());
         rig->Quit();
     }
