@@ -130,7 +130,9 @@ bool ChangeTree(Kind kind, std::mt19937_64& random, eng::Value& root, std::strin
             std::string id = Pick(random, kStandardKeys);
             // The resources in the other layout the client accepts, one object named by its "object_id",
             // with a standard key for the name.
-            if (root["resources"].IsTable() && Below(random, 2) == 0) {
+            // Looked up, not indexed: indexing would add the member and move the nodes found above.
+            const eng::Value* resources = root.IsTable() ? root.AsTable()->Find("resources") : nullptr;
+            if (resources && resources->IsTable() && Below(random, 2) == 0) {
                 const char* const resourceKeys[] = {"hits", "order", "helper_objects", "creation_key", "extra_data"};
                 id = Pick(random, resourceKeys);
                 eng::Value object = eng::Table{{"object_id", id}, {"object_type", "player"}};
