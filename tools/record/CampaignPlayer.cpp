@@ -142,6 +142,8 @@ CampaignPlayer::Race CampaignPlayer::PlayRace(double limit) {
     const int* deaths = &watch.deaths;
     eng::DriverProbe::SetPilot([pilot, options, deaths]() -> std::optional<eng::Vec2> {
         if (options.idle || (options.fallOnce && *deaths == 0)) return std::nullopt;
+        if (const GameManager* game = GameManager::Existing(); options.idleOnStairs && game && game->MinigameActive())
+            return std::nullopt;
         return pilot->Finger();
     });
 

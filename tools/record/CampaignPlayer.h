@@ -19,10 +19,11 @@ namespace tools {
 class CampaignPlayer {
 public:
     struct Options {
-        float skill = 1;           ///< of the pilot, 0 clumsy to 1 careful
-        bool idle = false;         ///< no finger at all: the runner runs, climbs and falls on its own
-        bool fallOnce = false;     ///< no finger until the runner's first death, then the pilot
-        bool buyUpgrades = false;  ///< on the start screen, buy speed and foam while the coins allow
+        float skill = 1;            ///< of the pilot, 0 clumsy to 1 careful
+        bool idle = false;          ///< no finger at all: the runner runs, climbs and falls on its own
+        bool fallOnce = false;      ///< no finger until the runner's first death, then the pilot
+        bool idleOnStairs = false;  ///< the pilot races to the finish line, then lifts its finger for good
+        bool buyUpgrades = false;   ///< on the start screen, buy speed and foam while the coins allow
         /// Called between frames while the race is on, with the seconds raced so far.
         std::function<void(double)> whileRacing;
     };

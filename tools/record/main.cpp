@@ -6,7 +6,9 @@
 #include "RunRecorder.h"
 
 #include "desktop/storage/HostFiles.h"
+#include "game/race/GameUpgrades.h"
 #include "kit/ghosts/GhostManager.h"
+#include "kit/upgrades/UpgradeManager.h"
 #include "platform/data/Json.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Object.h"
@@ -122,8 +124,8 @@ std::optional<std::string> Record(const std::string& level, Take take, uint64_t 
 }
 
 /// Races one level without recording and says how it went: for trying a level while it is being made.
-bool Trial(const std::string& level, tools::CampaignPlayer::Options options, uint64_t seed, double limit,
-           const std::vector<double>& shotTimes, const fs::path& shotFile) {
+bool Trial(const std::string& level, tools::CampaignPlayer::Options options, int foamUpgrades, uint64_t seed,
+           double limit, const std::vector<double>& shotTimes, const fs::path& shotFile) {
     const test::TempFolder home("pellomar-trial-" + level);
     bool won = false;
     {
@@ -138,13 +140,17 @@ bool Trial(const std::string& level, tools::CampaignPlayer::Options options, uin
             ++next;
         };
         tools::CampaignPlayer player(rig, options);
+        for (int i = 0; i < foamUpgrades; ++i) kit::UpgradeManager::Instance()->Upgrade(GameUpgrades::FOAM, true);
         const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
         const auto at = std::find(order.begin(), order.end(), level);
         if (at == order.end()) return false;
         player.JumpTo(int(at - order.begin()));
         const tools::CampaignPlayer::Race race = player.PlayRace(limit);
         std::printf("%s skill %.2f%s: %s in %.1f s, %d deaths, x%.2f, coins %lld -> %lld\n", level.c_str(),
-                    options.skill, options.idle ? " idle" : "",
+                    options.skill,
+                    options.idle           ? " idle"
+                    : options.idleOnStairs ? " idle on the staircase"
+                                           : "",
                     race.finished ? (race.won ? "won" : "lost") : "unfinished", race.seconds, race.deaths,
                     race.multiplier, (long long)race.coinsBefore, (long long)race.coinsAfter);
         if (!race.deathsAt.empty()) {
@@ -166,8 +172,9 @@ int main(int argc, char** argv) {
     Take take{1, false};
     uint64_t seed = 1;
     double limit = 240;
-    bool all = false, trial = false, idle = false, balance = false;
-    int races = 30;
+    bool all = false, trial = false, idle = false, idleOnStairs = false, balance = false;
+    int races = 40, jobs = 1, foamUpgrades = 0;
+    std::vector<std::string> seedList;
     std::vector<double> shotTimes;
     fs::path shotFile = "race.png";
     cli.add_option("--level", level, "client id of the level to record");
@@ -176,8 +183,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--fall-once", take.fallOnce, "keep the finger off until the runner's first death");
     cli.add_flag("--balance", balance, "measure the balance with the pilot and print it as tables");
     cli.add_option("--races", races, "with --balance: races of the middling campaign");
+    cli.add_option("--seeds", seedList, "with --balance: the seeds to measure, each a number or a range such as 1-10");
+    cli.add_option("--jobs", jobs, "with --balance: seeds measured at once, each in a process of its own")
+        ->check(CLI::Range(1, 16));
     cli.add_flag("--trial", trial, "race the level and say how it went, without recording");
     cli.add_flag("--idle", idle, "with --trial: no finger at all");
+    cli.add_flag("--idle-on-stairs", idleOnStairs, "with --trial: no finger once the staircase begins");
+    cli.add_option("--foam-upgrades", foamUpgrades, "with --trial: levels of foam bought before the race");
     cli.add_option("--shot-at", shotTimes, "with --trial: seconds into the race to take a picture at");
     cli.add_option("--shot", shotFile, "with --trial: where the pictures go, numbered after their name");
     cli.add_option("--seed", seed, "seed of every random number");
@@ -186,14 +198,30 @@ int main(int argc, char** argv) {
     // Every run has folders of its own, so runs side by side leave each other alone; a start that still fails
     // (no temporary folder to write in) says so in one line.
     try {
-        if (balance) return tools::PrintBalance(seed, races) ? 1 : 0;
+        if (balance) {
+            std::vector<uint64_t> seeds;
+            for (const std::string& item : seedList) {
+                unsigned long long first = 0, last = 0;
+                char dash = 0;
+                const int read = std::sscanf(item.c_str(), "%llu%c%llu", &first, &dash, &last);
+                if (read == 1) last = first;
+                if ((read != 1 && (read != 3 || dash != '-')) || last < first || last - first > 1000) {
+                    std::fprintf(stderr, "--seeds: %s is neither a number nor a range such as 1-10\n", item.c_str());
+                    return 2;
+                }
+                for (unsigned long long s = first; s <= last; ++s) seeds.push_back(s);
+            }
+            if (seeds.empty()) seeds.push_back(seed);
+            return tools::PrintBalance(seeds, races, jobs) ? 1 : 0;
+        }
         if (!all && level.empty()) {
             std::fprintf(stderr, "give --level, --all, or both to record one level's four runs again\n");
             return 2;
         }
         if (trial)
-            return Trial(level, {.skill = take.skill, .idle = idle, .fallOnce = take.fallOnce}, seed, limit, shotTimes,
-                         shotFile)
+            return Trial(level,
+                         {.skill = take.skill, .idle = idle, .fallOnce = take.fallOnce, .idleOnStairs = idleOnStairs},
+                         foamUpgrades, seed, limit, shotTimes, shotFile)
                        ? 0
                        : 1;
         if (!all) return Record(level, take, seed, limit) ? 0 : 1;
