@@ -33,4 +33,26 @@ TEST(Campaign, TheCarefulPilotWinsAllTwentyLevelsInOneGoFromAFreshInstall) {
     EXPECT_TRUE(rig.Errors().empty()) << rig.Errors().front();
 }
 
+// The staircase pays for foam: a runner left to itself past the finish line reaches the second step at most,
+// however the level's steps fall.
+TEST(Campaign, WithNoFingerOnTheStaircaseTheRunnerClimbsNoHigherThanItsSecondStep) {
+    std::vector<std::string> order;
+    {
+        test::TempFolder home;
+        test::GameRig rig(test::GameRigOptions{.home = home.Path()});
+        order = tools::CampaignPlayer::LevelOrder();
+    }
+    ASSERT_GT(order.size(), 1u);
+    for (size_t i = 1; i < order.size(); ++i) {
+        test::TempFolder home;
+        test::GameRig rig(test::GameRigOptions{.home = home.Path()});
+        tools::CampaignPlayer player(rig, {.skill = 1, .idleOnStairs = true});
+        player.JumpTo(int(i));
+        const tools::CampaignPlayer::Race race = player.PlayRace();
+        ASSERT_TRUE(race.won) << order[i] << ": the careful pilot did not reach the staircase";
+        EXPECT_LE(race.multiplier, 1.25f) << order[i] << ": the runner climbed the staircase by itself";
+        EXPECT_TRUE(rig.Errors().empty()) << order[i] << ": " << rig.Errors().front();
+    }
+}
+
 }  // namespace
