@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <numeric>
 #include <string>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,6 +275,8 @@ int PrintBalance(const std::vector<uint64_t>& seeds, int campaignRaces, int jobs
         fs::create_directories(folder(seed));
         const pid_t pid = fork();
         if (pid == 0) {
+            // A run whose caller is gone ends too, rather than measure for nobody.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             setenv("TMPDIR", folder(seed).c_str(), 1);
             if (!std::freopen((folder(seed) / "tables.md").c_str(), "w", stdout)) _exit(3);
             const BalanceFigures f = MeasureBalance(seed, campaignRaces);
