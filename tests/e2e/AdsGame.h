@@ -24,8 +24,10 @@ inline bool Pressable(const std::string& control) {
 class AdsGame {
 public:
     /// `adverts` is device.json's value ("fill", "noFill", "fail", "lateReward").
-    explicit AdsGame(const std::string& adverts, uint64_t seed = 1) {
+    /// `preferences`, when given, is the saved data the game finds at its first launch.
+    explicit AdsGame(const std::string& adverts, uint64_t seed = 1, const std::string& preferences = "") {
         m_home.Write("config/pellomar/device.json", "{\"adverts\": \"" + adverts + "\"}");
+        if (!preferences.empty()) m_home.Write("data/pellomar/preferences.json", preferences);
         m_options.home = m_home.Path();
         m_options.seed = seed;
         Launch();

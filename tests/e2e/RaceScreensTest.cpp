@@ -5,10 +5,14 @@
 #include "game/camera/CameraController.h"
 #include "game/hud/TurboButton.h"
 #include "game/hud/WorldProgressBar.h"
+#include "game/level/Level.h"
+#include "game/level/WorldManager.h"
+#include "game/race/GameManager.h"
 #include "game/runner/CharacterPlayer.h"
 #include "game/runner/ProjectCosmeticData.h"
 #include "game/screens/LevelCompleteScreen.h"
 #include "kit/cosmetics/CosmeticManager.h"
+#include "kit/progress/GameProgressManager.h"
 #include "kit/rewards/PopUpProgressReward.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
@@ -59,6 +63,40 @@ TEST(ResultsScreen, AWinShowsTheWorldProgressAStarBurstAndTheNextFoam) {
     EXPECT_NE(next->foamEffectUiSprite.texture, 0u);
     EXPECT_EQ(foam->m_foamImage->m_sprite, next->foamEffectUiSprite);
     EXPECT_NE(next->foamEffectUiSprite, next->displayImage) << "the foam, not the character";
+    EXPECT_TRUE(game.Rig().Errors().empty());
+}
+
+// A race lost on a world's first level: the results show that world with none of its stages done, not the
+// world before it as complete, since a loss leaves the progress where it was.
+TEST(ResultsScreen, ALossShowsTheWorldOfTheLevelRacedWithItsStageNotDone) {
+    test::AdsGame game("fill", 1, R"({"BUCKET_GAMEPLAYSUBMODULE": "{\"progress_manager_level\": 5}"})");
+    game.WaitFor("StartRace", 10);
+    ASSERT_EQ(game.Rig().State()["level"].GetInt(), 5);
+    ASSERT_TRUE(game.Rig().Errors().empty()) << eng::Json::Encode(game.Rig().State()).value_or("");
+    for (int tries = 0; tries < 10 && !game.Has("StartRace") && game.Has("Dismiss"); ++tries) {
+        game.Tap("Dismiss");
+        game.Rig().Wait(0.5);
+    }
+    ASSERT_TRUE(game.Tap("StartRace")) << game.Screen();
+    // No finger until the rival is over the line, then the pilot takes the runner to the finish.
+    const float finish = Level::Instance()->Destination()->Position().z - 1;
+    for (int i = 0; i < 480 && game.Rig().State()["rival"]["position"][2].GetFloat() <= finish; ++i)
+        game.Rig().Wait(0.5);
+    ASSERT_GT(game.Rig().State()["rival"]["position"][2].GetFloat(), finish)
+        << eng::Json::Encode(game.Rig().State()).value_or("");
+    game.Rig().SetAutoplay(true);
+    ASSERT_TRUE(game.WaitFor("Collect", 240)) << game.Screen();
+    game.Rig().SetAutoplay(false);
+    ASSERT_FALSE(GameManager::Existing()->PlayerHasWon());
+    auto* screen = Find<LevelCompleteScreen>();
+    ASSERT_TRUE(screen);
+    WorldProgressBar* bar = screen->m_worldProgressBar.Get();
+    ASSERT_TRUE(bar);
+    const WorldData* raced = WorldManager::Existing()->GetWorldDataFromLevelIndex(5);
+    ASSERT_TRUE(raced);
+    EXPECT_EQ(bar->m_currentWorldSprite->m_sprite, raced->wordSprite) << "the world of the level raced";
+    EXPECT_EQ(bar->PipCount(), 5);
+    EXPECT_FLOAT_EQ(bar->m_stageProgressImage->m_fillAmount, 0.0f);
     EXPECT_TRUE(game.Rig().Errors().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "core/ui/UIAnimator.h"
 #include "game/level/LevelManager.h"
 #include "game/level/WorldManager.h"
+#include "game/race/GameManager.h"
 #include "kit/progress/GameProgressManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,14 @@ void WorldProgressBar::OnCreate() { LevelManager::LevelGenerated.Add(this, &Worl
 
 void WorldProgressBar::OnDestroy() { LevelManager::LevelGenerated.Remove(this, &WorldProgressBar::UpdateUI); }
 
-int WorldProgressBar::Level() const { return kit::GameProgressManager::CurrentLevel() - (m_isLevelComplete ? 1 : 0); }
+// Progress moves on only with a win: after a loss the results show the level just raced, which is still the
+// current one, and none of its stage is filled in.
+bool WorldProgressBar::ShowsLevelJustWon() const {
+    const GameManager* game = GameManager::Existing();
+    return m_isLevelComplete && game && game->PlayerHasWon();
+}
+
+int WorldProgressBar::Level() const { return kit::GameProgressManager::CurrentLevel() - (ShowsLevelJustWon() ? 1 : 0); }
 
 void WorldProgressBar::UpdateUI() {
     const int level = Level();
@@ -49,7 +57,7 @@ void WorldProgressBar::UpdateFillBar(int level) {
     const WorldManager* worlds = WorldManager::Existing();
     const int stages = worlds ? worlds->GetNumStagesForLevelByIndex(level) : 0;
     if (!m_stageProgressImage || stages <= 0) return;
-    const int stage = worlds->GetStageNumberForLevelIndex(level) + (m_isLevelComplete ? 1 : 0);
+    const int stage = worlds->GetStageNumberForLevelIndex(level) + (ShowsLevelJustWon() ? 1 : 0);
     m_stageProgressImage->SetFillAmount(float(stage) / float(stages));
 }
 

@@ -36,6 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool ShowsLevelJustWon() const;
     int Level() const;
     void UpdateWorldSprites(int level);
     void GenerateStages(int level);
