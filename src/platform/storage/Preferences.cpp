@@ -122,40 +122,37 @@ std::optional<Entries> Parse(const fs::path& path, std::string& problem, int& dr
     return entries;
 }
 
-// An unreadable file is kept for whoever wants to look at it, under a name that no later flush writes.
-void SetAside(const fs::path& path, FileWriter& writer) {
+// The first free name beside the file that no later flush writes.
+fs::path FreeAsideName(const fs::path& path) {
     for (int n = 1;; ++n) {
         fs::path aside = path;
         aside += ".unreadable-" + std::to_string(n);
         std::error_code ec;
-        if (fs::exists(aside, ec)) continue;
-        std::string error;
-        if (writer.Rename(path, aside, error))
-            Log::Warning("preferences: kept the unreadable {} as {}", path.filename().string(),
-                         aside.filename().string());
-        else
-            Log::Error("preferences: {}", error);
-        return;
+        if (!fs::exists(aside, ec)) return aside;
     }
 }
 
-// A copy of a file that lost entries, under a name that no later flush writes, for whoever wants them back.
+// An unreadable file is kept for whoever wants to look at it.
+void SetAside(const fs::path& path, FileWriter& writer) {
+    const fs::path aside = FreeAsideName(path);
+    std::string error;
+    if (writer.Rename(path, aside, error))
+        Log::Warning("preferences: kept the unreadable {} as {}", path.filename().string(), aside.filename().string());
+    else
+        Log::Error("preferences: {}", error);
+}
+
+// A copy of a file that lost entries, for whoever wants them back.
 void KeepCopy(const fs::path& path, FileWriter& writer) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    for (int n = 1;; ++n) {
-        fs::path aside = path;
-        aside += ".unreadable-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::exists(aside, ec)) continue;
-        std::string error;
-        if (writer.Write(aside, text.str(), error))
-            Log::Warning("preferences: kept a copy of {} as {}", path.filename().string(), aside.filename().string());
-        else
-            Log::Warning("preferences: no copy kept: {}", error);
-        return;
-    }
+    const fs::path aside = FreeAsideName(path);
+    std::string error;
+    if (writer.Write(aside, text.str(), error))
+        Log::Warning("preferences: kept a copy of {} as {}", path.filename().string(), aside.filename().string());
+    else
+        Log::Warning("preferences: no copy kept: {}", error);
 }
 
 std::optional<Entries> ReadOrSetAside(const fs::path& path, FileWriter& writer) {
