@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A careful player who spends its coins on speed and foam, as the wear of each win asks.
@@ -53,6 +55,23 @@ TEST(Campaign, WithNoFingerOnTheStaircaseTheRunnerClimbsNoHigherThanItsSecondSte
         EXPECT_LE(race.multiplier, 1.25f) << order[i] << ": the runner climbed the staircase by itself";
         EXPECT_TRUE(rig.Errors().empty()) << order[i] << ": " << rig.Errors().front();
     }
+}
+
+// A runner that wedges itself under the step above, with the tank spent, must not hang the staircase: the
+// careful pilot builds exactly that on this level with this seed.
+TEST(Campaign, ARunnerWedgedOnTheStaircaseEndsItsClimbAsAFallWould) {
+    test::TempFolder home;
+    test::GameRig rig(test::GameRigOptions{.home = home.Path(), .seed = 2});
+    tools::CampaignPlayer player(rig, {.skill = 1});
+    const std::vector<std::string> order = tools::CampaignPlayer::LevelOrder();
+    const auto at = std::find(order.begin(), order.end(), "glacier_02");
+    ASSERT_NE(at, order.end());
+    player.JumpTo(int(at - order.begin()));
+    const tools::CampaignPlayer::Race race = player.PlayRace();
+    ASSERT_TRUE(race.finished) << "the staircase never ended";
+    EXPECT_TRUE(race.won);
+    EXPECT_GE(race.multiplier, 1.0f);
+    EXPECT_GT(race.coinsAfter, race.coinsBefore);
 }
 
 }  // namespace

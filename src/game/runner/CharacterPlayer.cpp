@@ -315,6 +315,17 @@ void CharacterPlayer::StuckCheck() {
         const float mean = std::accumulate(m_frameDistances.begin(), m_frameDistances.end(), 0.0f) / POS_LIST_SIZE;
         if (mean < RESTART_THRESHOLD) GameplayEvents::SendShrinkFoamEvent();
     }
+    // On the staircase a runner can also wedge itself under the step above and rock there, running and
+    // stepping up in turn, with the tank spent: a climb that has got nowhere for a while ends as a fall does.
+    if (m_inMinigame && !m_fallingToEnd && !m_hasFinished) {
+        const float now = float(eng::Time::GameTime());
+        if (m_minigameStuckSince < 0 || eng::Length(p - m_minigameAnchor) > MINIGAME_STUCK_DISTANCE) {
+            m_minigameAnchor = p;
+            m_minigameStuckSince = now;
+        } else if (now - m_minigameStuckSince >= MINIGAME_STUCK_TIME) {
+            EndClimbAsFall();
+        }
+    }
     m_previousPosition = p;
 }
 
@@ -371,10 +382,7 @@ void CharacterPlayer::UpgradeManager_UpgradeUpgraded(const std::string& name) {
 void CharacterPlayer::OnTriggerEnter(eng::Collider& other) {
     if (other.Owner().Layer() != m_killBoxLayer || m_killBoxLayer < 0) return;
     if (m_inMinigame) {
-        if (m_fallingToEnd || m_hasFinished) return;
-        m_fallingToEnd = true;
-        RequestState(State::WAITING);
-        StartRoutine(MoveToLastPlatform());
+        EndClimbAsFall();
     } else if (!InState(State::DEAD)) {
         RequestState(State::DEAD);
     }
@@ -449,6 +457,13 @@ eng::Routine CharacterPlayer::HapticBurst() {
         Haptic();
         co_await eng::Seconds(eng::Random::Shared().Value() * 0.15f);
     }
+}
+
+void CharacterPlayer::EndClimbAsFall() {
+    if (m_fallingToEnd || m_hasFinished) return;
+    m_fallingToEnd = true;
+    RequestState(State::WAITING);
+    StartRoutine(MoveToLastPlatform());
 }
 
 eng::Routine CharacterPlayer::MoveToLastPlatform() {

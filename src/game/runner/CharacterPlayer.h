@@ -39,6 +39,8 @@ public:
     static constexpr int POS_LIST_SIZE = 20;
     static constexpr int POS_LIST_UPDATE = 5;
     static constexpr float RESTART_THRESHOLD = 0.05f;
+    static constexpr float MINIGAME_STUCK_TIME = 4.0f;      ///< game seconds a staircase climb may get nowhere
+    static constexpr float MINIGAME_STUCK_DISTANCE = 1.0f;  ///< metres that count as getting somewhere
     static constexpr int MAX_FRAME_DELAY = 10;
     static constexpr float GROUNDED_DIST = 0.175f;
     static constexpr float CLEARED_CLIMB_RAY_DIST = 0.5f;
@@ -125,6 +127,8 @@ private:
 
     eng::Routine PushAfterNewState(eng::Vec3 force, eng::ForceMode mode, State newState);
     eng::Routine DeathSequence();
+    /// The staircase ends as a fall off it does: the runner is carried back to the last step it reached.
+    void EndClimbAsFall();
     eng::Routine MoveToLastPlatform();
     eng::Routine PullInFocusPoint();
     eng::Routine HapticBurst();
@@ -152,5 +156,7 @@ private:
     eng::Ref<eng::Object> m_activeUnitHud;
     bool m_inMinigame = false, m_didPlayerWin = false, m_hasFinished = false;
     bool m_fallingToEnd = false;
+    eng::Vec3 m_minigameAnchor{0};    ///< where the runner was on the staircase when it last got somewhere
+    float m_minigameStuckSince = -1;  ///< the game time of that, or -1 before the staircase
     bool m_slowedByTutorial = false;  ///< a tutorial zone holds the runner back (UseSlowMotion until StopSlowMotion)
 };
