@@ -22,6 +22,8 @@ constexpr float kStep = 0.5f;       // metres between the probes ahead
 constexpr float kClimb = 0.6f;      // a rise higher than this wants foam
 constexpr float kEyeHeight = 8;     // probes start this far above the runner's feet
 constexpr int kStairsGiveUp = 150;  // frames of spraying at one staircase gap before the pilot lets go anyway
+constexpr float kRampShort = 0.5f;  // a ramp that ends this far below the next step's top is enough
+constexpr float kDrop = 0.3f;       // a step at least this much lower is reached by running off the edge
 
 /// The height of the ground under a point, or nothing within reach.
 std::optional<float> GroundAt(float x, float z, float fromY) {
@@ -45,7 +47,18 @@ std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
                 const std::optional<float> g = GroundAt(at.x, far, base + kEyeHeight);
                 if (g) break;
             }
-            return Need{{at.x, base - 0.3f, z - 0.2f}, far, far + 0.5f};
+            Need need{{at.x, base - 0.3f, z - 0.2f}, far, far + 0.5f};
+            need.landing = GroundAt(at.x, far, base + kEyeHeight);
+            need.face = far;
+            if (need.landing) {
+                // The probes ahead are half a metre apart: the face lies within the last half metre.
+                float lo = far - kStep;
+                for (int i = 0; i < 5; ++i) {
+                    const float mid = (lo + need.face) / 2;
+                    (GroundAt(at.x, mid, base + kEyeHeight) ? need.face : lo) = mid;
+                }
+            }
+            return need;
         }
         if (*ground > base + kClimb) {
             // A wall or a higher step: a ramp against its face, up towards its top.
@@ -95,7 +108,23 @@ std::optional<Vec2> Pilot::Finger() {
         m_sprayFrames = m_sweptFrames = 0;
     }
     // A less skilled pilot notices things later.
-    if (!m_need) m_need = LookAhead(at, 4 + 5 * m_skill);
+    if (!m_need) {
+        m_need = LookAhead(at, 4 + 5 * m_skill);
+        if (m_stairs && m_need && m_need->landing) {
+            // A gap of the staircase leads to a step: one lower is reached by running off the edge, and foam
+            // for a higher one goes against its face.
+            if (*m_need->landing < at.y - kDrop) {
+                m_need.reset();
+            } else {
+                m_need->sweepTo = m_need->face;
+                m_need->until = m_need->face + 0.5f;
+            }
+        } else if (m_stairs && m_need && m_need->until > m_need->target.z + 14) {
+            // Nothing beyond the run-out yet: the steps that have just been put up are not in the physics
+            // world until the next step. There is no gap to spray at.
+            m_need.reset();
+        }
+    }
     // A gap of the staircase is sprayed once, unless the runner is falling into it after all.
     if (m_stairs && m_need && std::abs(m_need->sweepTo - m_sprayedGap) < 1.0f &&
         !(runner->GetState() == CharacterPlayer::State::FALLING && at.y < m_need->target.y - 0.2f))
@@ -112,8 +141,15 @@ std::optional<Vec2> Pilot::Finger() {
     const int budget = int(50 + 40 * m_skill);
     const int sweepFrames = int(20 + 20 * (1 - m_skill)), holdFrames = int(30 * (1 - m_skill));
     if (m_down) ++m_sprayFrames;
-    const bool spent =
-        m_stairs ? m_sweptFrames > sweepFrames + holdFrames || m_sprayFrames > kStairsGiveUp : m_sprayFrames > budget;
+    if (m_stairs && m_need->landing && m_down && m_sweptFrames > 0) {
+        // The ramp is finished once the foam just in front of the next step's face comes nearly to its top.
+        const std::optional<float> ramp = GroundAt(at.x, m_need->face - 0.25f, *m_need->landing + 4);
+        m_readyFrames = ramp && *ramp > *m_need->landing - kRampShort ? m_readyFrames + 1 : 0;
+    } else if (!m_down) {
+        m_readyFrames = 0;
+    }
+    const bool ramped = m_need->landing ? m_readyFrames > holdFrames : m_sweptFrames > sweepFrames + holdFrames;
+    const bool spent = m_stairs ? ramped || m_sprayFrames > kStairsGiveUp : m_sprayFrames > budget;
     if (m_down && spent) {
         m_down = false;
         m_sprayFrames = m_sweptFrames = 0;

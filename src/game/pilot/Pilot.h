@@ -9,8 +9,9 @@
 /// a higher step, holds the finger down to spray when one comes into reach, and drags up or down until the
 /// aiming arc lands where the foam is needed; it lets go once the runner is past or the tank runs dry. It
 /// reads the game only to decide; its one output is where the finger is. Skill 1 is careful, lower skills
-/// react later and aim looser. On the staircase, where the tank no longer refills, a careful pilot throws one
-/// quick ramp to each next step and lets go, while a clumsier one sweeps slowly and holds on, and so runs dry
+/// react later and aim looser. On the staircase, where the tank no longer refills, a pilot sprays nothing at a
+/// step it can drop to, and against the face of a higher one until the foam there reaches nearly to its top: a
+/// careful pilot lets go as soon as it does, while a clumsier one sweeps slowly and holds on, and so runs dry
 /// sooner.
 class Pilot {
 public:
@@ -26,6 +27,9 @@ public:
         eng::Vec3 target{0};  ///< where foam should land first
         float sweepTo = 0;    ///< z the aim moves on to while spraying (a bridge grows from its near edge)
         float until = 0;      ///< z the runner must pass before the need is met
+        /// Of a gap: the height of the ground beyond it, if any was found within reach, and where its face is.
+        std::optional<float> landing;
+        float face = 0;
     };
     /// What lies ahead of a runner at `at` that foam must solve, if anything, found by casting at the level.
     static std::optional<Need> LookAhead(eng::Vec3 at, float reach);
@@ -38,6 +42,7 @@ private:
     bool m_down = false;
     int m_restFrames = 0;
     int m_sprayFrames = 0;       ///< frames sprayed for the current need
+    int m_readyFrames = 0;       ///< on the staircase, frames the ramp to the next step has looked finished
     int m_sweptFrames = 0;       ///< on the staircase, frames since the arc found the near edge of the gap
     bool m_stairs = false;       ///< the current need is a gap of the staircase
     float m_lastError = 0;       ///< how far beyond the aim the arc last landed
