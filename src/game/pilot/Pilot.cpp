@@ -119,9 +119,11 @@ std::optional<Vec2> Pilot::Finger() {
                 m_need->sweepTo = m_need->face;
                 m_need->until = m_need->face + 0.5f;
             }
-        } else if (m_stairs && m_need && m_need->until > m_need->target.z + 14) {
-            // Nothing beyond the run-out yet: the steps that have just been put up are not in the physics
-            // world until the next step. There is no gap to spray at.
+        } else if (m_stairs && m_need) {
+            // Every step of the staircase stands apart from the next, so a rise with no gap before it is foam
+            // (the ramp sprayed at the gap beyond the run-out before the finish line, say) or a prop, which the
+            // runner climbs by itself; and a gap with nothing beyond it means the steps just put up are not in
+            // the physics world until the next step.
             m_need.reset();
         }
     }
