@@ -46,13 +46,14 @@ protected:
     void Launch() {
         test::GameRigOptions options;
         options.home = m_home.Path();
-        options.seed = 7;
+        options.seed = m_seed;
         m_rig = std::make_unique<test::GameRig>(options);
     }
     void Relaunch() {
         m_rig.reset();
         Launch();
     }
+    uint64_t m_seed = 7;  ///< of the rig's random numbers, set before Launch
     Value State() { return Value(m_rig->State()); }
     std::string Screen() { return State()["screen"].GetString(); }
     std::string RunnerState() { return State()["runner"]["state"].GetString(); }
@@ -188,6 +189,8 @@ TEST_F(Race, AFreshInstallIsTaughtToSprayAndRacesTheNextLevelAgainstASprayingRiv
 }
 
 TEST_F(Race, AWinClimbsTheStaircaseAndPaysByItsMultiplierAndALossReplaysTheLevel) {
+    // A careful pilot ends about one staircase in five on its first step: this seed is one it climbs.
+    m_seed = 13;
     Launch();
     PlayTutorial();
     StartRace();
