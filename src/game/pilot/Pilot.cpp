@@ -18,12 +18,15 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kStep = 0.5f;       // metres between the probes ahead
-constexpr float kClimb = 0.6f;      // a rise higher than this wants foam
-constexpr float kEyeHeight = 8;     // probes start this far above the runner's feet
-constexpr int kStairsGiveUp = 150;  // frames of spraying at one staircase gap before the pilot lets go anyway
-constexpr float kRampShort = 0.5f;  // a ramp that ends this far below the next step's top is enough
-constexpr float kDrop = 0.3f;       // a step at least this much lower is reached by running off the edge
+constexpr float kStep = 0.5f;          // metres between the probes ahead
+constexpr float kClimb = 0.6f;         // a rise higher than this wants foam
+constexpr float kEyeHeight = 8;        // probes start this far above the runner's feet
+constexpr int kStairsGiveUp = 450;     // frames of spraying at one staircase gap before the pilot lets go anyway
+constexpr float kRampShort = 0.5f;     // a ramp that ends this far below the next step's top is enough
+constexpr float kDrop = 0.3f;          // a step at least this much lower is reached by running off the edge
+constexpr float kColumnSkill = 0.75f;  // pilots at least this skilled build a column against the next step's face
+constexpr int kColumnSearch = 40;      // frames the arc may take to find the face before the pilot ramps instead
+constexpr float kClimbReach = 0.5f;    // height above the near edge that the column must hang down to
 
 /// The height of the ground under a point, or nothing within reach.
 std::optional<float> GroundAt(float x, float z, float fromY) {
@@ -31,6 +34,14 @@ std::optional<float> GroundAt(float x, float z, float fromY) {
     if (!eng::Physics::Raycast({x, fromY, z}, {0, -1, 0}, hit, 30, GameLayers::Solid(), eng::QueryTriggers::Ignore))
         return std::nullopt;
     return hit.point.y;
+}
+
+/// Whether the level itself, leaving foam out, stands higher than `above` under a point.
+bool LevelRises(float x, float z, float fromY, float above) {
+    eng::RaycastHit hit;
+    const eng::LayerMask level = eng::LayerMask::Of(GameLayers::GROUND) | eng::LayerMask::Of(GameLayers::OBSTACLE);
+    return eng::Physics::Raycast({x, fromY, z}, {0, -1, 0}, hit, 30, level, eng::QueryTriggers::Ignore) &&
+           hit.point.y > above;
 }
 
 }  // namespace
@@ -50,6 +61,12 @@ std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
             Need need{{at.x, base - 0.3f, z - 0.2f}, far, far + 0.5f};
             need.landing = GroundAt(at.x, far, base + kEyeHeight);
             need.face = far;
+            need.edge = z;
+            float before = z - kStep;
+            for (int i = 0; i < 5; ++i) {
+                const float mid = (before + need.edge) / 2;
+                (GroundAt(at.x, mid, base + kEyeHeight) ? before : need.edge) = mid;
+            }
             if (need.landing) {
                 // The probes ahead are half a metre apart: the face lies within the last half metre.
                 float lo = far - kStep;
@@ -60,6 +77,8 @@ std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
             }
             return need;
         }
+        // Foam left from an earlier try is climbed by the runner by itself; what lies beyond it still counts.
+        if (*ground > base + kClimb && !LevelRises(at.x, z, base + kEyeHeight, base + kClimb)) continue;
         if (*ground > base + kClimb) {
             // A wall or a higher step: a ramp against its face, up towards its top.
             const float top = *ground - base;
@@ -143,7 +162,18 @@ std::optional<Vec2> Pilot::Finger() {
     const int budget = int(50 + 40 * m_skill);
     const int sweepFrames = int(20 + 20 * (1 - m_skill)), holdFrames = int(30 * (1 - m_skill));
     if (m_down) ++m_sprayFrames;
-    if (m_stairs && m_need->landing && m_down && m_sweptFrames > 0) {
+    // A careful pilot grows a column of foam down the next step's face and back towards the near edge, which
+    // the runner climbs; a clumsier one sprays a ramp from the near edge out to the face.
+    const bool column = m_stairs && m_need->landing && *m_need->landing > m_need->target.y + 0.3f + kClimb &&
+                        m_skill >= kColumnSkill && (m_sweptFrames > 0 || m_sprayFrames < kColumnSearch);
+    const float base = m_need->target.y + 0.3f;
+    if (column && m_down && m_sweptFrames > 0) {
+        // The column is finished once it hangs low enough in the gap that a runner dropping off the edge meets it.
+        const bool reached =
+            eng::Physics::Raycast({at.x, base + kClimbReach, m_need->edge}, {0, 0, 1}, m_need->face - m_need->edge,
+                                  GameLayers::Solid(), eng::QueryTriggers::Ignore);
+        m_readyFrames = reached ? m_readyFrames + 1 : 0;
+    } else if (m_stairs && m_need->landing && m_down && m_sweptFrames > 0) {
         // The ramp is finished once the foam just in front of the next step's face comes nearly to its top.
         const std::optional<float> ramp = GroundAt(at.x, m_need->face - 0.25f, *m_need->landing + 4);
         m_readyFrames = ramp && *ramp > *m_need->landing - kRampShort ? m_readyFrames + 1 : 0;
@@ -187,9 +217,29 @@ std::optional<Vec2> Pilot::Finger() {
     const float error = !missed ? reticule.z - aimZ : m_stairs && m_lastError < 0 ? -10.0f : 10.0f;
     if (!missed) m_lastError = error;
     const float tolerance = 0.25f + 0.6f * (1 - m_skill);
-    if (m_sweptFrames > 0 || std::abs(error) <= tolerance) ++m_sweptFrames;
-    if (std::abs(error) > tolerance) {
-        const float step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);
+    float step = 0;
+    if (column) {
+        // Watching where the foam lands: an arc that falls through the gap or lands before it is raised, one on
+        // the step's top is lowered, and one that meets the face or the foam on it creeps down until the foam
+        // there hangs low enough to be climbed.
+        if (missed) {
+            step = m_sweptFrames > 0 ? 2.0f : 4.0f;
+        } else if (reticule.z < m_need->edge) {
+            step = std::clamp((m_need->edge - reticule.z) * 6, 1.5f, 12.0f);
+        } else if (reticule.y > *m_need->landing - 0.15f) {
+            step = -std::clamp(std::max(reticule.z - m_need->face, 0.0f) * 6, 1.5f, 12.0f);
+        } else if (reticule.z > m_need->face + 0.3f) {
+            step = 4;  // under the step, onto whatever lies beyond
+        } else {
+            ++m_sweptFrames;
+            if (reticule.y > base + kClimbReach) step = -1.0f;
+        }
+    } else {
+        if (m_sweptFrames > 0 || std::abs(error) <= tolerance) ++m_sweptFrames;
+        if (std::abs(error) > tolerance)
+            step = std::clamp(std::abs(error) * 6, 1.5f, 12.0f) * (error > 0 ? -1.0f : 1.0f);
+    }
+    if (step != 0) {
         // Kept to the middle of the screen, left of centre: the turbo button hangs below the top on the right.
         const float low = screen.y * 0.15f, high = screen.y * 0.62f;
         if (m_stairs && (m_finger.y + step < low || m_finger.y + step > high)) {

@@ -10,8 +10,9 @@
 /// aiming arc lands where the foam is needed; it lets go once the runner is past or the tank runs dry. It
 /// reads the game only to decide; its one output is where the finger is. Skill 1 is careful, lower skills
 /// react later and aim looser. On the staircase, where the tank no longer refills, a pilot sprays nothing at a
-/// step it can drop to, and against the face of a higher one until the foam there reaches nearly to its top: a
-/// careful pilot lets go as soon as it does, while a clumsier one sweeps slowly and holds on, and so runs dry
+/// step it can drop to. At a higher one a careful pilot watches where its foam lands and grows a column down the
+/// step's face until it hangs low enough in the gap to be climbed, then lets go; a clumsier one sweeps a ramp
+/// from the near edge out to the face, slowly, and holds on after it reaches nearly to the top, and so runs dry
 /// sooner.
 class Pilot {
 public:
@@ -30,6 +31,7 @@ public:
         /// Of a gap: the height of the ground beyond it, if any was found within reach, and where its face is.
         std::optional<float> landing;
         float face = 0;
+        float edge = 0;  ///< of a gap: z where the ground before it ends
     };
     /// What lies ahead of a runner at `at` that foam must solve, if anything, found by casting at the level.
     static std::optional<Need> LookAhead(eng::Vec3 at, float reach);
