@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 
 #include <memory>
+#include <utility>
 
 using eng::Vec2;
 using eng::Vec3;
@@ -29,19 +30,21 @@ constexpr int kColumnSearch = 40;      // frames the arc may take to find the fa
 constexpr float kClimbReach = 0.5f;    // height above the near edge that the column must hang down to
 
 /// The height of the ground under a point, or nothing within reach.
-std::optional<float> GroundAt(float x, float z, float fromY) {
+std::optional<float> GroundAt(float x, float z, float fromY, eng::LayerMask layers = GameLayers::Solid()) {
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast({x, fromY, z}, {0, -1, 0}, hit, 30, GameLayers::Solid(), eng::QueryTriggers::Ignore))
+    if (!eng::Physics::Raycast({x, fromY, z}, {0, -1, 0}, hit, 30, layers, eng::QueryTriggers::Ignore))
         return std::nullopt;
     return hit.point.y;
 }
 
-/// Whether the level itself, leaving foam out, stands higher than `above` under a point.
-bool LevelRises(float x, float z, float fromY, float above) {
-    eng::RaycastHit hit;
-    const eng::LayerMask level = eng::LayerMask::Of(GameLayers::GROUND) | eng::LayerMask::Of(GameLayers::OBSTACLE);
-    return eng::Physics::Raycast({x, fromY, z}, {0, -1, 0}, hit, 30, level, eng::QueryTriggers::Ignore) &&
-           hit.point.y > above;
+/// Narrows down where the ground begins or ends between `with`, a z that has ground under it, and `without`, one
+/// that has none, and returns the two again, closer together.
+std::pair<float, float> GroundBoundary(float x, float fromY, float with, float without) {
+    for (int i = 0; i < 5; ++i) {
+        const float mid = (with + without) / 2;
+        (GroundAt(x, mid, fromY) ? with : without) = mid;
+    }
+    return {with, without};
 }
 
 }  // namespace
@@ -61,24 +64,19 @@ std::optional<Pilot::Need> Pilot::LookAhead(Vec3 at, float reach) {
             Need need{{at.x, base - 0.3f, z - 0.2f}, far, far + 0.5f};
             need.landing = GroundAt(at.x, far, base + kEyeHeight);
             need.face = far;
-            need.edge = z;
-            float before = z - kStep;
-            for (int i = 0; i < 5; ++i) {
-                const float mid = (before + need.edge) / 2;
-                (GroundAt(at.x, mid, base + kEyeHeight) ? before : need.edge) = mid;
-            }
-            if (need.landing) {
-                // The probes ahead are half a metre apart: the face lies within the last half metre.
-                float lo = far - kStep;
-                for (int i = 0; i < 5; ++i) {
-                    const float mid = (lo + need.face) / 2;
-                    (GroundAt(at.x, mid, base + kEyeHeight) ? need.face : lo) = mid;
-                }
-            }
+            // The probes ahead are half a metre apart: the edge lies within the half metre before the gap, and
+            // the face within the last half metre of it.
+            need.edge = GroundBoundary(at.x, base + kEyeHeight, z - kStep, z).second;
+            if (need.landing) need.face = GroundBoundary(at.x, base + kEyeHeight, far, far - kStep).first;
             return need;
         }
         // Foam left from an earlier try is climbed by the runner by itself; what lies beyond it still counts.
-        if (*ground > base + kClimb && !LevelRises(at.x, z, base + kEyeHeight, base + kClimb)) continue;
+        if (*ground > base + kClimb) {
+            const eng::LayerMask level =
+                eng::LayerMask::Of(GameLayers::GROUND) | eng::LayerMask::Of(GameLayers::OBSTACLE);
+            const std::optional<float> bare = GroundAt(at.x, z, base + kEyeHeight, level);
+            if (!bare || *bare <= base + kClimb) continue;
+        }
         if (*ground > base + kClimb) {
             // A wall or a higher step: a ramp against its face, up towards its top.
             const float top = *ground - base;
